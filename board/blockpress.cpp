@@ -1,0 +1,36 @@
+// A press on a tile: the inversion rule (or the designer's blocker placement), the move count and
+// the completion check.
+#include "board/pressrule.h"
+#include "ui/mainwindow.h"
+
+#include <QAction>
+
+void TForm1::BlockMouseDown(TBlock *, Qt::MouseButton, Qt::KeyboardModifiers, int X, int)
+{
+    // Any press counts as the game being under way, even on a closed board.
+    GameInProgress = true;
+    TBlock *pressed = Blocks[X];
+    if (!LevelComplete && !pressed->Blocker()) {
+        if (Blocker1->isChecked()) {
+            pressed->SetBlocker(true);
+            pressed->SetState(false);
+        } else {
+            // A blocker neighbour's state flips too, but it keeps its face and never counts.
+            for (int index : InvertedTiles(X))
+                Blocks[index]->SetState(!Blocks[index]->State());
+            ++Moves;
+            UpdateStatus();
+        }
+    }
+    if (GameOver || !LevelSolved())
+        return;
+    LevelCompleted();
+}
+
+bool TForm1::LevelSolved() const
+{
+    BoardFlags board;
+    for (int k = 0; k < TileCount; ++k)
+        board[k] = {.State = Blocks[k]->State(), .Blocker = Blocks[k]->Blocker()};
+    return BoardSolved(board);
+}

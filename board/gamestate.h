@@ -1,0 +1,22 @@
+// The state of a running game, with the values every run starts from. Nothing here is saved.
+#pragma once
+
+struct GameState
+{
+    // Where the board area begins in the main window's client area; never changed.
+    static constexpr int BoardTop = 32;
+    static constexpr int BoardLeft = 4;
+
+    int CurrentLevel = 1;  // also the design that is loaded
+    int Lives = 3;
+    int Moves = 0;         // counts the whole game; only a new game resets it
+    int BestLevel = 0;     // today's best game; 0 while no game has ended
+    int BestMoves = 0;
+    bool LevelComplete = false;  // the board is closed: level solved or game over
+    bool GameOver = false;
+    bool GameInProgress = false; // a tile was pressed since the game started
+    bool Unlocked11 = false;
+    bool Unlocked21 = false;
+    bool Unlocked31 = false;
+    bool Unlocked41 = false;
+};

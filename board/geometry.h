@@ -1,0 +1,10 @@
+// The board's size and how a tile's index relates to its row and column.
+#pragma once
+
+constexpr int BoardSize = 11;                    // tiles per row and per column
+constexpr int TileCount = BoardSize * BoardSize; // 121
+constexpr int TileSize = 48;                     // pixels, square
+
+constexpr int TileIndex(int row, int column) { return row * BoardSize + column; }
+constexpr int TileRow(int index) { return index / BoardSize; }
+constexpr int TileColumn(int index) { return index % BoardSize; }

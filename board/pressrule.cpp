@@ -1,0 +1,26 @@
+// Which tiles a press inverts, and whether a board is solved.
+#include "board/pressrule.h"
+
+#include <algorithm>
+
+std::vector<int> InvertedTiles(int index)
+{
+    const int row = TileRow(index);
+    const int column = TileColumn(index);
+    std::vector<int> tiles{index};
+    if (column >= 1)
+        tiles.push_back(index - 1);
+    if (column + 1 < BoardSize)
+        tiles.push_back(index + 1);
+    if (row >= 1)
+        tiles.push_back(index - BoardSize);
+    if (row + 1 < BoardSize)
+        tiles.push_back(index + BoardSize);
+    return tiles;
+}
+
+bool BoardSolved(const BoardFlags &board)
+{
+    return std::none_of(board.begin(), board.end(),
+                        [](const TileFlags &tile) { return tile.State && !tile.Blocker; });
+}

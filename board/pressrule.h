@@ -1,0 +1,21 @@
+// Which tiles a press inverts, and whether a board is solved.
+#pragma once
+
+#include "board/geometry.h"
+
+#include <array>
+#include <vector>
+
+// The tiles a press on `index` inverts: the tile itself, then its left, right, upper and lower
+// neighbours that lie on the board. The board does not wrap around at its edges.
+std::vector<int> InvertedTiles(int index);
+
+struct TileFlags
+{
+    bool State = false;   // lit
+    bool Blocker = false;
+};
+using BoardFlags = std::array<TileFlags, TileCount>;
+
+// A board is solved when no tile other than a blocker is lit; a lit blocker doesn't count.
+bool BoardSolved(const BoardFlags &board);

@@ -1,0 +1,116 @@
+// The game's flow decisions as plain functions.
+#include "flow/rules.h"
+
+#include <array>
+
+namespace {
+
+struct StartPassword
+{
+    int Level;
+    const char16_t *Password;
+};
+
+constexpr std::array<StartPassword, 4> Passwords{{
+    {11, u"marigolds"},
+    {21, u"waterfalls"},
+    {31, u"pebble"},
+    {41, u"snowflake"},
+}};
+
+// Only a to z change: accented letters, digits and blanks stay as they are.
+QString UpperAtoZ(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    return result;
+}
+
+} // namespace
+
+int NewGameLevel(int currentLevel)
+{
+    constexpr int lastBlockStart = 41;
+    const int start = (currentLevel / LevelsPerBlock) * LevelsPerBlock + 1;
+    return start > lastBlockStart ? lastBlockStart : start;
+}
+
+bool HasNextLevel(int currentLevel)
+{
+    constexpr int lastLevel = 50;
+    return currentLevel < lastLevel;
+}
+
+BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves)
+{
+    if (level > bestLevel || (level == bestLevel && moves < bestMoves))
+        return BestOutcome::Beaten;
+    if (level == bestLevel && moves == bestMoves)
+        return BestOutcome::Equalled;
+    return BestOutcome::NotBeaten;
+}
+
+QString GameOverMessage(BestOutcome outcome)
+{
+    switch (outcome) {
+    case BestOutcome::Beaten:
+        return QStringLiteral("Game Over! - You beat today's highest score!");
+    case BestOutcome::Equalled:
+        return QStringLiteral("Game Over! - You equalled today's highest score, please try again.");
+    case BestOutcome::NotBeaten:
+        break;
+    }
+    return QStringLiteral("Game Over! - You didn't beat today's hightest score.");
+}
+
+QString BestName(const QString &typed)
+{
+    if (typed.isEmpty())
+        return QStringLiteral("Unknown");
+    qsizetype end = 0;
+    for (int taken = 0; taken < BestNameLength && end < typed.size(); ++taken) {
+        const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size()
+                          && typed[end + 1].isLowSurrogate();
+        end += pair ? 2 : 1;
+    }
+    return typed.left(end);
+}
+
+bool IsPasswordLevel(int startLevel)
+{
+    for (const StartPassword &entry : Passwords)
+        if (entry.Level == startLevel)
+            return true;
+    return false;
+}
+
+QString PasswordFor(int startLevel)
+{
+    for (const StartPassword &entry : Passwords)
+        if (entry.Level == startLevel)
+            return QString::fromUtf16(entry.Password);
+    return {};
+}
+
+bool PasswordMatches(const QString &stored, const QString &typed)
+{
+    return UpperAtoZ(stored) == UpperAtoZ(typed);
+}
+
+std::optional<QString> PasswordAnnouncement(int levelSolved)
+{
+    const int next = levelSolved + 1;
+    if (levelSolved % LevelsPerBlock != 0 || !IsPasswordLevel(next))
+        return std::nullopt;
+    return QStringLiteral("Password for level %1 is: %2").arg(next).arg(UpperAtoZ(PasswordFor(next)));
+}
+
+QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog)
+{
+    // Integer division truncates toward zero, also for a dialog larger than the window.
+    const int left = (mainWindow.width() - dialog.width()) / 2 + mainWindow.left() - 50;
+    const int top = (mainWindow.height() - dialog.height()) / 2 + mainWindow.top() - 50;
+    return {left, top};
+}

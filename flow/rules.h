@@ -1,0 +1,49 @@
+// The game's flow decisions as plain functions: where a new game starts, how a finished game
+// compares with today's best, what name the best-game panel shows, and the level passwords.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+constexpr int StartLives = 3;
+constexpr int LevelsPerBlock = 10;
+constexpr int BestNameLength = 19;
+
+// A new game starts at the first level of the current block of ten; 10, 20, 30 and 40 count
+// with the block after them. Level 50 has no block after it, so a new game there starts at 41.
+int NewGameLevel(int currentLevel);
+
+// Whether the next-level step may go on from this level: after the last level there is none.
+bool HasNextLevel(int currentLevel);
+
+enum class BestOutcome { Beaten, Equalled, NotBeaten };
+
+// The level reached decides first; at the same level fewer moves are better.
+BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves);
+
+// The message shown at a game over for each outcome.
+QString GameOverMessage(BestOutcome outcome);
+
+// The name today's best game shows: "Unknown" for nothing typed, otherwise the first 19
+// characters as typed, blanks included. A character outside the Basic Multilingual Plane
+// counts as one and is never cut in half.
+QString BestName(const QString &typed);
+
+// The start levels that a password unlocks: 11, 21, 31 and 41.
+bool IsPasswordLevel(int startLevel);
+
+// The password of a start level, in lower case as stored.
+QString PasswordFor(int startLevel);
+
+// Passwords match without regard to the case of the letters a to z; nothing is trimmed.
+bool PasswordMatches(const QString &stored, const QString &typed);
+
+// The announcement after solving level 10, 20, 30 or 40; nothing after any other level.
+std::optional<QString> PasswordAnnouncement(int levelSolved);
+
+// Where a dialog goes over the main window: its centre 50 pixels up and left of the window's
+// centre. Both rectangles are outer geometries in screen pixels.
+QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog);

@@ -1,0 +1,36 @@
+// The application object: its title, and the error box for an exception that escapes a handler.
+#include "ui/application.h"
+
+#include <QMessageBox>
+
+TApplication::TApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QString::fromUtf16(ApplicationTitle));
+    setApplicationVersion(QStringLiteral("1.0.1.0"));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        ShowException(error);
+    }
+    return true;
+}
+
+QString TApplication::ExceptionText(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}
+
+void TApplication::ShowException(const std::exception &error)
+{
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
+                    ExceptionText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}

@@ -1,0 +1,11 @@
+// The game's pictures, carried in the program as bitmaps.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+// A picture by its name in ui/art, e.g. "plasma_lit".
+QPixmap ArtPicture(const QString &name);
+
+// The program icon, in its 32 x 32 and 16 x 16 forms.
+QIcon ProgramIcon();

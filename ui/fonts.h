@@ -1,0 +1,10 @@
+// The fonts the windows are drawn in, asked for by name with a fallback family.
+#pragma once
+
+#include <QFont>
+
+// The windows' text font, 11 pixels high unless another height is asked for.
+QFont SansFont(int pixelSize = 11, bool bold = false);
+
+// The fixed-pitch font of the status line and the best-game panel.
+QFont MonoFont(int pixelSize, bool bold = false);

@@ -1,0 +1,245 @@
+// The main window: how it is built, laid out and torn down.
+#include "ui/mainwindow.h"
+
+#include "ui/application.h"
+#include "ui/artwork.h"
+#include "ui/fonts.h"
+#include "ui/mvmenubar.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr int ToolBarHeight = 26;
+constexpr int StatusBarHeight = 24;
+constexpr int SidePanelLeft = 542;
+constexpr int SidePanelWidth = 155;
+
+QFrame *NewPanel(QWidget *parent, QFrame::Shadow shadow)
+{
+    auto *panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::Panel | shadow);
+    panel->setLineWidth(1);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+TImage *NewPictureHolder(QWidget *parent, const QString &art)
+{
+    auto *holder = new TImage(parent);
+    holder->SetAutoSize(true);
+    holder->SetPicture(ArtPicture(art));
+    holder->hide();
+    return holder;
+}
+
+} // namespace
+
+// The window is built in the order the game relies on: designed controls, menu bar, catalogue,
+// board, first level, overlays, status line.
+TForm1::TForm1(QWidget *owner)
+    : QWidget(owner)
+{
+    Form1 = this;
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QString::fromUtf16(ApplicationTitle));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
+    setFont(SansFont());
+    setFixedSize(ClientWidth, ClientHeight);
+
+    BuildPictureHolders();
+    BuildDesignedControls();
+    BuildMainMenu();
+    BuildActionList();
+    BuildBestGamePanel();
+    BuildCreditsPanel();
+    BuildHelpPanel();
+    BuildSaveDialog();
+
+    BuildMenuBar();
+    LevelList = std::make_unique<Levels>();
+    BuildBoard();
+    LoadLevel(CurrentLevel);
+    PlaceOverlays();
+    SizeStatusPanels();
+    UpdateStatus();
+
+    // The window opens centred on the desktop.
+    if (const QScreen *desktop = QGuiApplication::primaryScreen())
+        move(desktop->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::BuildPictureHolders()
+{
+    Image1 = NewPictureHolder(this, QStringLiteral("techno_lit"));
+    Image2 = NewPictureHolder(this, QStringLiteral("techno_back"));
+    Image4 = NewPictureHolder(this, QStringLiteral("chemical_lit"));
+    Image5 = NewPictureHolder(this, QStringLiteral("chemical_back"));
+    Image6 = NewPictureHolder(this, QStringLiteral("plasma_lit"));
+    Image7 = NewPictureHolder(this, QStringLiteral("plasma_back"));
+    Image8 = NewPictureHolder(this, QStringLiteral("smiley_lit"));
+    Image9 = NewPictureHolder(this, QStringLiteral("smiley_back"));
+    Image10 = NewPictureHolder(this, QStringLiteral("diamonds_lit"));
+    Image11 = NewPictureHolder(this, QStringLiteral("diamonds_back"));
+    ImgBlocker = NewPictureHolder(this, QStringLiteral("blocker"));
+}
+
+void TForm1::BuildDesignedControls()
+{
+    ControlBar1 = new QWidget(this);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+
+    ImgLevelComplete = new TImage(this);
+    ImgLevelComplete->setObjectName(QStringLiteral("ImgLevelComplete"));
+    ImgLevelComplete->SetAutoSize(true);
+    ImgLevelComplete->SetTransparent(true);
+    ImgLevelComplete->SetPicture(ArtPicture(QStringLiteral("level_complete")));
+    ImgLevelComplete->setCursor(Qt::PointingHandCursor);
+    ImgLevelComplete->hide();
+
+    ButNextLevel = new QPushButton(QStringLiteral("CLICK HERE FOR THE NEXT LEVEL"), this);
+    ButNextLevel->setObjectName(QStringLiteral("ButNextLevel"));
+    ButNextLevel->resize(381, 29);
+    ButNextLevel->hide();
+    connect(ButNextLevel, &QPushButton::clicked, this, Guarded([this] { ButNextLevelClick(); }));
+
+    Panel1 = NewPanel(this, QFrame::Sunken);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(SidePanelLeft, BoardTop - 2, SidePanelWidth, BoardPanelSize);
+    Image3 = new TImage(Panel1);
+    Image3->setObjectName(QStringLiteral("Image3"));
+    Image3->setGeometry(1, 1, SidePanelWidth - 2, BoardPanelSize - 2);
+    Image3->SetPicture(ArtPicture(QStringLiteral("side")));
+    Image16 = new TImage(Panel1);
+    Image16->setObjectName(QStringLiteral("Image16"));
+    Image16->setGeometry(4, 492, 145, 41);
+    Image16->setCursor(Qt::PointingHandCursor);
+    connect(Image16, &TImage::Click, this, Guarded([this] { Image16Click(); }));
+
+    StatusBar1 = new QFrame(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    for (QLabel *&panel : StatusPanels) {
+        panel = new QLabel(StatusBar1);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(MonoFont(16));
+    }
+
+    Panel2 = NewPanel(this, QFrame::Raised);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->resize(345, 181);
+    Panel2->hide();
+    Panel3 = NewPanel(this, QFrame::Raised);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->resize(525, 529);
+    Panel3->hide();
+    Panel4 = NewPanel(this, QFrame::Raised);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->resize(529, 529);
+    Panel4->hide();
+}
+
+void TForm1::BuildMenuBar()
+{
+    MenuBar = new MVMenuBar(this);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setParent(ControlBar1);
+    MenuBar->setGeometry(0, 0, frameGeometry().width(), ToolBarHeight);
+    MenuBar->SetMenu(MainMenu1);
+    MenuBar->show();
+}
+
+void TForm1::BuildBoard()
+{
+    BoardPanel = NewPanel(this, QFrame::Sunken);
+    BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
+    BoardPanel->setGeometry(BoardLeft - 2, BoardTop - 2, BoardPanelSize, BoardPanelSize);
+    for (int row = 0; row < BoardSize; ++row) {
+        for (int column = 0; column < BoardSize; ++column) {
+            auto *tile = new TBlock(this);
+            Blocks[TileIndex(row, column)] = tile;
+            tile->setParent(BoardPanel);
+            tile->SetPicture1(&Image6->Picture());
+            tile->SetPicture2(&Image7->Picture());
+            tile->SetPicture3(&ImgBlocker->Picture());
+            tile->setCursor(Qt::PointingHandCursor);
+            tile->setGeometry(column * TileSize + 4, row * TileSize + 4, TileSize, TileSize);
+            tile->SetState(false);
+            tile->OnMouseDown = Guarded([this](auto... args) { BlockMouseDown(args...); });
+            tile->SetBlockNumber(TileIndex(row, column));
+            tile->show();
+        }
+    }
+}
+
+// The overlays lie over the board in the order they are moved onto it: banner, button,
+// best game, credits, instructions on top.
+void TForm1::PlaceOverlays()
+{
+    for (QWidget *overlay : {static_cast<QWidget *>(ImgLevelComplete),
+                             static_cast<QWidget *>(ButNextLevel), static_cast<QWidget *>(Panel2),
+                             static_cast<QWidget *>(Panel3), static_cast<QWidget *>(Panel4)}) {
+        const bool visible = !overlay->isHidden();
+        overlay->setParent(BoardPanel);
+        overlay->setVisible(visible);
+    }
+    Panel3->setGeometry(0, 0, BoardPanelSize, BoardPanelSize);
+    Panel4->setGeometry(0, 0, BoardPanelSize, BoardPanelSize);
+    Panel2->move((BoardPanel->width() - Panel2->width()) / 2,
+                 (BoardPanel->height() - Panel2->height()) / 2);
+    ImgLevelComplete->move((BoardPanel->width() - ImgLevelComplete->width()) / 2,
+                           (BoardPanel->height() - ImgLevelComplete->height()) / 2 - 50);
+    ButNextLevel->move((BoardPanel->width() - ButNextLevel->width()) / 2,
+                       ImgLevelComplete->y() + ImgLevelComplete->height() + 20);
+}
+
+// Each status panel is a third of the window's outer width.
+void TForm1::SizeStatusPanels()
+{
+    const int width = frameGeometry().width() / 3;
+    for (int i = 0; i < int(StatusPanels.size()); ++i)
+        StatusPanels[i]->setGeometry(i * width, 0, width, StatusBarHeight);
+}
+
+void TForm1::SetRestartEnabled(bool enabled)
+{
+    RestartCurrentLevelloose1life1->setEnabled(enabled);
+    RestartLevel->setEnabled(enabled);
+}
+
+void TForm1::Exit1Click()
+{
+    QCoreApplication::quit();
+}
+
+// The tiles, the menu bar and the catalogue go first, in that order; the rest goes with the window.
+void TForm1::FormDestroy()
+{
+    if (FDestroyed)
+        return;
+    FDestroyed = true;
+    for (TBlock *&tile : Blocks) {
+        delete tile;
+        tile = nullptr;
+    }
+    delete MenuBar;
+    MenuBar = nullptr;
+    LevelList.reset();
+}
