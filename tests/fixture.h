@@ -1,0 +1,140 @@
+// What the window tests share: the program's windows as start-up makes them, and an answerer
+// that closes every modal box the game opens and records what it said.
+#pragma once
+
+#include "flow/form2.h"
+#include "flow/form3.h"
+#include "ui/aboutbox.h"
+#include "ui/mainwindow.h"
+#include "ui/startup.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QPointer>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+
+// The four windows, with the main window shown and active so that keys reach it.
+struct GameWindows
+{
+    GameWindows()
+    {
+        Form1->show();
+        Form1->activateWindow();
+        if (!QTest::qWaitForWindowActive(Form1))
+            qWarning("the main window did not become active");
+    }
+
+    TStartup Startup;
+    TForm1 &Form = *Form1;
+};
+
+// How a modal box is answered.
+struct Answer
+{
+    enum Way { Click, Enter, CloseBox };
+
+    // For a message box: the button to click. For a dialog: the text to type first.
+    QMessageBox::StandardButton Button = QMessageBox::NoButton;
+    QString Text;
+    Way How = Click;
+
+    static Answer Yes() { return {QMessageBox::Yes}; }
+    static Answer No() { return {QMessageBox::No}; }
+    static Answer Ok() { return {QMessageBox::Ok}; }
+    static Answer Type(const QString &text, Way how = Click) { return {QMessageBox::NoButton, text, how}; }
+    static Answer Close() { return {QMessageBox::NoButton, {}, CloseBox}; }
+};
+
+// Polls for the active modal box and answers it. Every message box's text is recorded, and a
+// dialog is recorded by its window title in brackets, so a missing or extra box fails a test
+// that compares Shown. With no answer queued, a message box gets Yes or OK, a dialog is closed.
+class ModalAnswerer : public QObject
+{
+public:
+    ModalAnswerer()
+    {
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { AnswerOne(); });
+        FTimer.start(5);
+    }
+
+    void Queue(const Answer &answer) { FAnswers.push_back(answer); }
+
+    QStringList Shown;
+    // The message box's icon for each recorded message, in order.
+    QList<QMessageBox::Icon> Icons;
+    QStringList Titles;
+
+private:
+    void AnswerOne()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == FLastAnswered)
+            return;
+        FLastAnswered = modal;
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            QObject::connect(dialog, &QDialog::finished, this, [this] { FLastAnswered = nullptr; },
+                             Qt::SingleShotConnection);
+        const Answer answer = Next();
+        Titles << modal->windowTitle();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            Shown << box->text();
+            Icons << box->icon();
+            QAbstractButton *button = box->button(answer.Button);
+            if (!button)
+                button = box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
+                                                       : box->button(QMessageBox::Ok);
+            QTimer::singleShot(0, button, [button] { button->click(); });
+            return;
+        }
+        Shown << QStringLiteral("[%1]").arg(modal->windowTitle());
+        QTimer::singleShot(0, modal, [modal, answer] { AnswerDialog(modal, answer); });
+    }
+
+    static void AnswerDialog(QWidget *dialog, const Answer &answer)
+    {
+        auto *field = dialog->findChild<QLineEdit *>();
+        if (answer.How == Answer::CloseBox || !field) {
+            dialog->close();
+            return;
+        }
+        field->setText(answer.Text);
+        if (answer.How == Answer::Enter)
+            QTest::keyClick(field, Qt::Key_Return);
+        else if (auto *ok = dialog->findChild<QPushButton *>())
+            ok->click();
+    }
+
+    Answer Next()
+    {
+        if (FAnswers.empty())
+            return Answer{QMessageBox::NoButton, {}, Answer::CloseBox};
+        Answer answer = FAnswers.front();
+        FAnswers.pop_front();
+        return answer;
+    }
+
+    QTimer FTimer;
+    std::deque<Answer> FAnswers;
+    QPointer<QWidget> FLastAnswered;
+};
+
+// Clicks tile `index` of the board with the given button.
+inline void PressTile(TForm1 &form, int index, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(form.Blocks[index], button, {}, QPoint(24, 24));
+}
+
+// No test may leave a window of the game open.
+inline bool NoTopLevelWindowVisible()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            return false;
+    return true;
+}
