@@ -1,0 +1,16 @@
+// The banners laid over the board: level complete, congratulations and game complete.
+#pragma once
+
+#include <QImage>
+
+namespace artgen {
+
+// The shown-transparent colour of every banner: it fills the background, and the game masks
+// out whatever colour the bottom-left pixel has.
+constexpr QRgb BannerKey = 0xff000000;
+
+QImage DrawLevelComplete();    // 380 x 222
+QImage DrawCongratulations();  // 500 x 60
+QImage DrawGameComplete();     // 500 x 56
+
+} // namespace artgen

@@ -1,0 +1,22 @@
+// The program icon, a cross of lit tiles: 16-colour bitmaps, a smooth PNG and a two-size .ico.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+
+namespace artgen {
+
+constexpr int IconColours = 16;
+constexpr int LargeIconSize = 32;
+constexpr int SmallIconSize = 16;
+constexpr int SmoothIconSize = 256;
+
+// The icon drawn pixel by pixel at the small or large size, as an 8-bit picture with 16 palette entries.
+QImage DrawPixelIcon(int size);
+// The icon drawn smoothly at any size, with transparent rounded corners.
+QImage DrawSmoothIcon(int size = SmoothIconSize);
+// A Windows icon file holding each of the pictures, largest first as given.
+QByteArray IcoFile(const QList<QImage> &pictures);
+
+} // namespace artgen

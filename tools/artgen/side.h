@@ -1,0 +1,15 @@
+// The side picture beside the board: the game's name down the middle and the maker's plaque.
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+namespace artgen {
+
+constexpr QSize SideSize(155, 536);
+// Clicking here opens the maker's web page, so the maker's name sits inside it.
+constexpr QRect MakerLinkArea(4, 492, 146, 42);
+
+QImage DrawSide();
+
+} // namespace artgen

@@ -1,0 +1,267 @@
+// Checks the drawn artwork against what the game relies on: file formats, contrast and masking.
+#include "artkit.h"
+#include "catalogue.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+using namespace artgen;
+
+namespace {
+
+struct BmpHeader
+{
+    int Width = 0, Height = 0, Bits = 0, PaletteEntries = 0;
+};
+
+BmpHeader ReadBmpHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray head = file.read(54);
+    if (head.size() < 54 || !head.startsWith("BM"))
+        return {};
+    const char *bytes = head.constData();
+    BmpHeader header;
+    header.Width = qFromLittleEndian<qint32>(bytes + 18);
+    header.Height = std::abs(qFromLittleEndian<qint32>(bytes + 22));
+    header.Bits = qFromLittleEndian<quint16>(bytes + 28);
+    const int used = int(qFromLittleEndian<quint32>(bytes + 46));
+    header.PaletteEntries = header.Bits > 8 ? 0 : used != 0 ? used : 1 << header.Bits;
+    return header;
+}
+
+// What the game loads from ui/art: each file's size, bits per pixel and palette length.
+struct ExpectedFile
+{
+    const char *Name;
+    int Width, Height, Bits, PaletteEntries;
+};
+
+constexpr ExpectedFile ExpectedFiles[] = {
+    {"plasma_lit.bmp", 48, 48, 24, 0},       {"plasma_back.bmp", 48, 48, 24, 0},
+    {"techno_lit.bmp", 48, 48, 24, 0},       {"techno_back.bmp", 48, 48, 24, 0},
+    {"chemical_lit.bmp", 48, 48, 8, 256},    {"chemical_back.bmp", 48, 48, 8, 256},
+    {"smiley_lit.bmp", 48, 48, 24, 0},       {"smiley_back.bmp", 48, 48, 24, 0},
+    {"diamonds_lit.bmp", 48, 48, 24, 0},     {"diamonds_back.bmp", 48, 48, 24, 0},
+    {"blocker.bmp", 48, 48, 24, 0},          {"glyph_techno.bmp", 16, 16, 24, 0},
+    {"glyph_chemical.bmp", 16, 16, 8, 256},  {"glyph_plasma.bmp", 16, 16, 24, 0},
+    {"glyph_smiley.bmp", 16, 16, 24, 0},     {"glyph_diamonds.bmp", 16, 16, 24, 0},
+    {"side.bmp", 155, 536, 24, 0},           {"level_complete.bmp", 380, 222, 24, 0},
+    {"congratulations.bmp", 500, 60, 24, 0}, {"game_complete.bmp", 500, 56, 24, 0},
+    {"example_before.bmp", 70, 70, 24, 0},   {"example_after.bmp", 70, 73, 24, 0},
+    {"about.bmp", 80, 70, 8, 256},           {"icon32.bmp", 32, 32, 4, 16},
+    {"icon16.bmp", 16, 16, 4, 16},
+};
+
+// The mean luminance of a square of a picture.
+double LuminanceOf(const QImage &picture, QRect area)
+{
+    return MeanLuminance(picture.copy(area));
+}
+
+} // namespace
+
+class ArtworkTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFileHasItsSizeAndPixelFormat_data();
+    void everyFileHasItsSizeAndPixelFormat();
+    void artFolderHoldsNoOtherFiles();
+    void litFaceIsClearlyLighterThanItsBackgroundFace_data();
+    void litFaceIsClearlyLighterThanItsBackgroundFace();
+    void blockerLooksUnlikeEveryFace();
+    void bannerShowsLettersOnAFlatMaskedBackground_data();
+    void bannerShowsLettersOnAFlatMaskedBackground();
+    void pressExampleInvertsTheCentreAndItsFourNeighbours();
+    void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
+    void twoRunsWriteIdenticalFiles();
+
+private:
+    QImage Load(const QString &name) const { return QImage(m_art.filePath(name)).convertToFormat(QImage::Format_RGB32); }
+
+    QTemporaryDir m_art;
+    QTemporaryDir m_icons;
+};
+
+void ArtworkTest::initTestCase()
+{
+    QString error;
+    QVERIFY2(WriteArt(m_art.path(), error), qPrintable(error));
+    QVERIFY2(WriteIcons(m_icons.path(), error), qPrintable(error));
+}
+
+void ArtworkTest::everyFileHasItsSizeAndPixelFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("paletteEntries");
+    for (const ExpectedFile &file : ExpectedFiles)
+        QTest::newRow(file.Name) << QString::fromLatin1(file.Name) << file.Width << file.Height << file.Bits
+                                 << file.PaletteEntries;
+}
+
+// Guards against a picture written at the wrong size or in a pixel format the game's loader
+// does not expect (such as 32-bit instead of 24-bit, or a short palette).
+void ArtworkTest::everyFileHasItsSizeAndPixelFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bits);
+    QFETCH(int, paletteEntries);
+    const BmpHeader header = ReadBmpHeader(m_art.filePath(name));
+    QCOMPARE(header.Width, width);
+    QCOMPARE(header.Height, height);
+    QCOMPARE(header.Bits, bits);
+    QCOMPARE(header.PaletteEntries, paletteEntries);
+}
+
+// Guards against a leftover or misnamed picture being packed into the game's resources.
+void ArtworkTest::artFolderHoldsNoOtherFiles()
+{
+    QStringList expected;
+    for (const ExpectedFile &file : ExpectedFiles)
+        expected.append(QString::fromLatin1(file.Name));
+    expected.sort();
+    QCOMPARE(QDir(m_art.path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+void ArtworkTest::litFaceIsClearlyLighterThanItsBackgroundFace_data()
+{
+    QTest::addColumn<QString>("stem");
+    for (const char *stem : {"plasma", "techno", "chemical", "smiley", "diamonds"})
+        QTest::newRow(stem) << QString::fromLatin1(stem);
+}
+
+// Guards against a tile set whose lit and background faces a player cannot tell apart.
+void ArtworkTest::litFaceIsClearlyLighterThanItsBackgroundFace()
+{
+    QFETCH(QString, stem);
+    const double lit = MeanLuminance(Load(stem + QStringLiteral("_lit.bmp")));
+    const double back = MeanLuminance(Load(stem + QStringLiteral("_back.bmp")));
+    QVERIFY2(back <= 0.75 * lit, qPrintable(QStringLiteral("lit %1, back %2").arg(lit).arg(back)));
+}
+
+// Guards against a blocker that could pass for a lit or dark face of some set.
+void ArtworkTest::blockerLooksUnlikeEveryFace()
+{
+    const QImage blocker = Load(QStringLiteral("blocker.bmp"));
+    for (const char *stem : {"plasma", "techno", "chemical", "smiley", "diamonds"}) {
+        for (const char *face : {"_lit.bmp", "_back.bmp"}) {
+            const QString name = QString::fromLatin1(stem) + QString::fromLatin1(face);
+            const QImage other = Load(name);
+            double difference = 0;
+            for (int y = 0; y < TileSize; ++y)
+                for (int x = 0; x < TileSize; ++x) {
+                    const QRgb a = blocker.pixel(x, y), b = other.pixel(x, y);
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+                                  + std::abs(qBlue(a) - qBlue(b));
+                }
+            difference /= 3.0 * TileSize * TileSize;
+            QVERIFY2(difference > 35, qPrintable(name + QStringLiteral(" differs by %1").arg(difference)));
+        }
+    }
+}
+
+void ArtworkTest::bannerShowsLettersOnAFlatMaskedBackground_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("level complete") << "level_complete.bmp";
+    QTest::newRow("congratulations") << "congratulations.bmp";
+    QTest::newRow("game complete") << "game_complete.bmp";
+}
+
+// Guards against a banner that would cover the board with a box (its bottom-left pixel is not
+// the background colour) or show nothing at all once the background is masked out.
+void ArtworkTest::bannerShowsLettersOnAFlatMaskedBackground()
+{
+    QFETCH(QString, name);
+    const QImage banner = Load(name);
+    const QRgb key = banner.pixel(0, banner.height() - 1);
+    QCOMPARE(key, qRgb(0, 0, 0));
+    QCOMPARE(banner.pixel(0, 0), key);
+    QCOMPARE(banner.pixel(banner.width() - 1, 0), key);
+    QCOMPARE(banner.pixel(banner.width() - 1, banner.height() - 1), key);
+    int shown = 0;
+    for (int y = 0; y < banner.height(); ++y)
+        for (int x = 0; x < banner.width(); ++x)
+            shown += banner.pixel(x, y) != key;
+    const double share = double(shown) / (banner.width() * banner.height());
+    QVERIFY2(share > 0.2 && share < 0.85, qPrintable(QString::number(share)));
+}
+
+// Guards against an instructions picture that shows the wrong tiles changing on a press.
+void ArtworkTest::pressExampleInvertsTheCentreAndItsFourNeighbours()
+{
+    constexpr int Tile = 14;
+    const QImage before = Load(QStringLiteral("example_before.bmp"));
+    const QImage after = Load(QStringLiteral("example_after.bmp"));
+    const double litLevel = LuminanceOf(before, QRect(0, 2 * Tile, Tile, Tile));
+    auto isLit = [&](const QImage &picture, int column, int row) {
+        return LuminanceOf(picture, QRect(column * Tile, row * Tile, Tile, Tile)) > 0.75 * litLevel;
+    };
+    const QPoint neighbours[] = {{1, 2}, {3, 2}, {2, 1}, {2, 3}};
+    const QPoint outer[] = {{0, 2}, {4, 2}, {2, 0}, {2, 4}};
+    QVERIFY(!isLit(before, 2, 2));
+    QVERIFY(isLit(after, 2, 2));
+    for (const QPoint &tile : neighbours) {
+        QVERIFY(isLit(before, tile.x(), tile.y()));
+        QVERIFY(!isLit(after, tile.x(), tile.y()));
+    }
+    for (const QPoint &tile : outer) {
+        QVERIFY(isLit(before, tile.x(), tile.y()));
+        QVERIFY(isLit(after, tile.x(), tile.y()));
+    }
+    QCOMPARE(LuminanceOf(after, QRect(0, 5 * Tile, 5 * Tile, 3)), 0.0);
+    QCOMPARE(LuminanceOf(before, QRect(0, 0, Tile, Tile)), 0.0);
+}
+
+// Guards against an .ico that holds only one of the two small icons or that Qt cannot read.
+void ArtworkTest::iconFileHoldsTheThirtyTwoAndSixteenPixelIcons()
+{
+    const QString path = m_icons.filePath(QStringLiteral("tessaro.ico"));
+    QFile ico(path);
+    QVERIFY(ico.open(QIODevice::ReadOnly));
+    const QByteArray bytes = ico.readAll();
+    QVERIFY(bytes.size() > 6 + 2 * 16);
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 4), quint16(2));
+    QCOMPARE(quint8(bytes.at(6)), quint8(32));
+    QCOMPARE(quint8(bytes.at(6 + 16)), quint8(16));
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 2);
+    const QImage large = reader.read();
+    QCOMPARE(large.size(), QSize(32, 32));
+    const QImage drawn = QImage(m_art.filePath(QStringLiteral("icon32.bmp"))).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(large.convertToFormat(QImage::Format_RGB32), drawn);
+    QCOMPARE(QImage(m_icons.filePath(QStringLiteral("tessaro.png"))).size(), QSize(256, 256));
+}
+
+// Guards against drawing that depends on time, chance or uncleared memory, which would churn
+// the committed art.
+void ArtworkTest::twoRunsWriteIdenticalFiles()
+{
+    QTemporaryDir again;
+    QString error;
+    QVERIFY2(WriteArt(again.path(), error), qPrintable(error));
+    QVERIFY2(WriteIcons(again.path(), error), qPrintable(error));
+    for (const QTemporaryDir *first : {&m_art, &m_icons}) {
+        for (const QString &name : QDir(first->path()).entryList(QDir::Files)) {
+            QFile before(first->filePath(name)), after(again.filePath(name));
+            QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
+            QVERIFY2(before.readAll() == after.readAll(), qPrintable(name));
+        }
+    }
+}
+
+QTEST_MAIN(ArtworkTest)
+#include "tst_artgen.moc"
