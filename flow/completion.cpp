@@ -12,8 +12,7 @@
 void TForm1::LevelCompleted()
 {
     ImgLevelComplete->show();
-    RestartCurrentLevelloose1life1->setEnabled(false);
-    RestartLevel->setEnabled(false);
+    SetRestartEnabled(false);
     ButNextLevel->show();
     LevelComplete = true;
     if (const auto announcement = PasswordAnnouncement(CurrentLevel)) {

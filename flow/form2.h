@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -15,6 +16,15 @@ public:
 
     QLineEdit *EdPassword;
     QPushButton *Button1;
+
+    // Every opening starts with an empty field that has the keyboard focus.
+    void FormActivate();
+    // Enter in the field closes the dialog with OK; true when the key was taken.
+    bool EdPasswordKeyDown(const QKeyEvent *key);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TForm2 *Form2;

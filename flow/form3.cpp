@@ -1,10 +1,22 @@
 // The name dialog of today's best game.
 #include "flow/form3.h"
 
+#include "ui/application.h"
+
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
+#include <limits>
 
 TForm3 *Form3 = nullptr;
+
+namespace {
+
+// The dialog's size with its frame; the player may resize it.
+constexpr QSize NameDialogOuterSize(397, 83);
+
+} // namespace
 
 TForm3::TForm3(QWidget *owner)
     : QDialog(owner)
@@ -12,7 +24,60 @@ TForm3::TForm3(QWidget *owner)
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Enter Your Name!"));
-    resize(397, 83);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    // Until its native window exists the dialog has no frame, and the whole outer size is its.
+    resize(NameDialogOuterSize);
+
     EdName = new QLineEdit(this);
+    EdName->setObjectName(QStringLiteral("EdName"));
+    EdName->setGeometry(16, 16, 305, 21);
+    // Any length may be typed or pasted; the panel shows the first characters.
+    EdName->setMaxLength(std::numeric_limits<int>::max());
+    EdName->installEventFilter(this);
+
     Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(340, 16, 37, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { accept(); }));
+}
+
+void TForm3::FormActivate()
+{
+    EdName->clear();
+    if (isVisible())
+        EdName->setFocus();
+}
+
+bool TForm3::EdNameKeyDown(const QKeyEvent *key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    accept();
+    return true;
+}
+
+void TForm3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormActivate();
+}
+
+// The client area is what the frame leaves of the outer size, once the native window knows its
+// frame. A window manager that frames the dialog only after showing it leaves the outer size to
+// the client area.
+bool TForm3::event(QEvent *event)
+{
+    if (event->type() == QEvent::WinIdChange && windowHandle())
+        resize(NameDialogOuterSize.shrunkBy(windowHandle()->frameMargins()));
+    return QDialog::event(event);
+}
+
+bool TForm3::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EdName && event->type() == QEvent::KeyPress
+        && EdNameKeyDown(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }

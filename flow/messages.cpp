@@ -7,16 +7,26 @@ namespace {
 
 const QString Title = QStringLiteral("Message from Tessaro");
 
+// The box is over the window that asked; without a window manager nobody else hands the
+// keyboard back to it.
+int ExecBox(QMessageBox &box, QWidget *parent)
+{
+    const int answer = box.exec();
+    if (parent)
+        parent->window()->activateWindow();
+    return answer;
+}
+
 } // namespace
 
 void ShowGameMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, parent);
-    box.exec();
+    ExecBox(box, parent);
 }
 
 bool AskGameQuestion(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent);
-    return box.exec() == QMessageBox::Yes;
+    return ExecBox(box, parent) == QMessageBox::Yes;
 }

@@ -1,6 +1,8 @@
 // The game's flow decisions as plain functions.
 #include "flow/rules.h"
 
+#include "board/levels.h"
+
 #include <array>
 
 namespace {
@@ -9,13 +11,15 @@ struct StartPassword
 {
     int Level;
     const char16_t *Password;
+    bool GameState::*Unlocked;
 };
 
+// Lowest start first.
 constexpr std::array<StartPassword, 4> Passwords{{
-    {11, u"marigolds"},
-    {21, u"waterfalls"},
-    {31, u"pebble"},
-    {41, u"snowflake"},
+    {11, u"marigolds", &GameState::Unlocked11},
+    {21, u"waterfalls", &GameState::Unlocked21},
+    {31, u"pebble", &GameState::Unlocked31},
+    {41, u"snowflake", &GameState::Unlocked41},
 }};
 
 // Only a to z change: accented letters, digits and blanks stay as they are.
@@ -32,15 +36,14 @@ QString UpperAtoZ(const QString &text)
 
 int NewGameLevel(int currentLevel)
 {
-    constexpr int lastBlockStart = 41;
+    constexpr int lastBlockStart = (PlayableLevels - 1) / LevelsPerBlock * LevelsPerBlock + 1;
     const int start = (currentLevel / LevelsPerBlock) * LevelsPerBlock + 1;
     return start > lastBlockStart ? lastBlockStart : start;
 }
 
 bool HasNextLevel(int currentLevel)
 {
-    constexpr int lastLevel = 50;
-    return currentLevel < lastLevel;
+    return currentLevel < PlayableLevels;
 }
 
 BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves)
@@ -99,12 +102,29 @@ bool PasswordMatches(const QString &stored, const QString &typed)
     return UpperAtoZ(stored) == UpperAtoZ(typed);
 }
 
+bool IsUnlocked(const GameState &state, int startLevel)
+{
+    for (const StartPassword &entry : Passwords)
+        if (entry.Level == startLevel)
+            return state.*entry.Unlocked;
+    return true;
+}
+
+void UnlockUpTo(GameState &state, int startLevel)
+{
+    for (const StartPassword &entry : Passwords)
+        if (entry.Level <= startLevel)
+            state.*entry.Unlocked = true;
+}
+
 std::optional<QString> PasswordAnnouncement(int levelSolved)
 {
     const int next = levelSolved + 1;
     if (levelSolved % LevelsPerBlock != 0 || !IsPasswordLevel(next))
         return std::nullopt;
-    return QStringLiteral("Password for level %1 is: %2").arg(next).arg(UpperAtoZ(PasswordFor(next)));
+    return QStringLiteral("Password for level %1 is: %2")
+        .arg(next)
+        .arg(UpperAtoZ(PasswordFor(next)));
 }
 
 QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog)

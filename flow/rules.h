@@ -2,6 +2,8 @@
 // compares with today's best, what name the best-game panel shows, and the level passwords.
 #pragma once
 
+#include "board/gamestate.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,6 +13,11 @@
 constexpr int StartLives = 3;
 constexpr int LevelsPerBlock = 10;
 constexpr int BestNameLength = 19;
+
+// The two boards of the game over: the face shown with the message, then the frame that stays
+// behind today's best game until the next game starts.
+constexpr int LostGameDesign = 52;
+constexpr int GameOverDesign = 51;
 
 // A new game starts at the first level of the current block of ten; 10, 20, 30 and 40 count
 // with the block after them. Level 50 has no block after it, so a new game there starts at 41.
@@ -40,6 +47,12 @@ QString PasswordFor(int startLevel);
 
 // Passwords match without regard to the case of the letters a to z; nothing is trimmed.
 bool PasswordMatches(const QString &stored, const QString &typed);
+
+// Whether a game may start at this level without its password: level 1 always may.
+bool IsUnlocked(const GameState &state, int startLevel);
+
+// A correct password unlocks its start level and every lower one.
+void UnlockUpTo(GameState &state, int startLevel);
 
 // The announcement after solving level 10, 20, 30 or 40; nothing after any other level.
 std::optional<QString> PasswordAnnouncement(int levelSolved);

@@ -1,16 +1,69 @@
 // Choosing the starting level, and the passwords that unlock the later ones.
+#include "flow/dialogplace.h"
+#include "flow/form2.h"
+#include "flow/messages.h"
+#include "flow/rules.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
+#include <QLineEdit>
 
-bool TForm1::ConfirmQuit() { return false; }
-bool TForm1::ChooseStartLevel(int) { return false; }
-void TForm1::ChooseStartEntry(QAction *, int) {}
-void TForm1::Whatsthisgame1Click() {}
-void TForm1::WhostheWimp1Click() {}
-void TForm1::Begentletome1Click() {}
-void TForm1::Seasonedmoi1Click() {}
-void TForm1::Bringiton1Click() {}
+bool TForm1::ConfirmQuit()
+{
+    const QString question =
+        QStringLiteral("Changing the difficulty level requires starting a new game\n"
+                       "Are you sure you want to quit the current game?");
+    return AskGameQuestion(this, question);
+}
+
+// A wrong password, or the dialog closed with its close box, gets no message.
+bool TForm1::ChooseStartLevel(int level)
+{
+    if (ExecOver(Form2, this) != QDialog::Accepted)
+        return false;
+    if (!PasswordMatches(PasswordFor(level), Form2->EdPassword->text()))
+        return false;
+    UnlockUpTo(*this, level);
+    return true;
+}
+
+// The question comes first, every time; a locked start then asks for its password. Anything
+// but a completed choice leaves the running game and the check mark as they were.
+void TForm1::ChooseStartEntry(QAction *entry, int startLevel)
+{
+    if (!ConfirmQuit())
+        return;
+    if (!IsUnlocked(*this, startLevel) && !ChooseStartLevel(startLevel))
+        return;
+    CurrentLevel = startLevel;
+    MoveStartCheckMark(entry);
+    StartGame();
+}
+
+void TForm1::Whatsthisgame1Click()
+{
+    ChooseStartEntry(Whatsthisgame1, 1);
+}
+
+void TForm1::WhostheWimp1Click()
+{
+    ChooseStartEntry(WhostheWimp1, 11);
+}
+
+void TForm1::Begentletome1Click()
+{
+    ChooseStartEntry(Begentletome1, 21);
+}
+
+void TForm1::Seasonedmoi1Click()
+{
+    ChooseStartEntry(Seasonedmoi1, 31);
+}
+
+void TForm1::Bringiton1Click()
+{
+    ChooseStartEntry(Bringiton1, 41);
+}
 
 void TForm1::MoveStartCheckMark(QAction *entry)
 {

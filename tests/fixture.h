@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <functional>
 
 // The four windows, with the main window shown and active so that keys reach it.
 struct GameWindows
@@ -44,9 +45,9 @@ struct Answer
     QString Text;
     Way How = Click;
 
-    static Answer Yes() { return {QMessageBox::Yes}; }
-    static Answer No() { return {QMessageBox::No}; }
-    static Answer Ok() { return {QMessageBox::Ok}; }
+    static Answer Yes() { return {QMessageBox::Yes, {}, Click}; }
+    static Answer No() { return {QMessageBox::No, {}, Click}; }
+    static Answer Ok() { return {QMessageBox::Ok, {}, Click}; }
     static Answer Type(const QString &text, Way how = Click) { return {QMessageBox::NoButton, text, how}; }
     static Answer Close() { return {QMessageBox::NoButton, {}, CloseBox}; }
 };
@@ -69,17 +70,22 @@ public:
     // The message box's icon for each recorded message, in order.
     QList<QMessageBox::Icon> Icons;
     QStringList Titles;
+    // Called with each box before it is answered, to look at the game while the box is up.
+    std::function<void(QWidget *)> Look;
 
 private:
     void AnswerOne()
     {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible() || modal == FLastAnswered)
+        // A dialog is answered once per opening, even when a box of its own came and went.
+        if (!modal || !modal->isVisible() || FAnswered.contains(modal))
             return;
-        FLastAnswered = modal;
+        FAnswered << modal;
         if (auto *dialog = qobject_cast<QDialog *>(modal))
-            QObject::connect(dialog, &QDialog::finished, this, [this] { FLastAnswered = nullptr; },
-                             Qt::SingleShotConnection);
+            QObject::connect(dialog, &QDialog::finished, this,
+                             [this, dialog] { FAnswered.removeAll(dialog); }, Qt::SingleShotConnection);
+        if (Look)
+            Look(modal);
         const Answer answer = Next();
         Titles << modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
@@ -121,7 +127,7 @@ private:
 
     QTimer FTimer;
     std::deque<Answer> FAnswers;
-    QPointer<QWidget> FLastAnswered;
+    QList<QPointer<QWidget>> FAnswered;
 };
 
 // Clicks tile `index` of the board with the given button.

@@ -171,7 +171,7 @@ void TestMainWindow::layoutMatchesTheDesign()
     QCOMPARE(form.Panel3->geometry(), QRect(0, 0, 536, 536));
     QCOMPARE(form.Panel4->geometry(), QRect(0, 0, 536, 536));
     QCOMPARE(form.StatusBar1->geometry(), QRect(0, 567, 699, 24));
-    const int third = form.frameGeometry().width() / 3;
+    const int third = form.frameGeometry().width() / 3; // a third of the outer width
     for (QLabel *panel : form.StatusPanels)
         QCOMPARE(panel->width(), third);
 
@@ -373,9 +373,9 @@ void TestMainWindow::menuShowsEveryEntryWithItsCaptionAndMark()
     QCOMPARE(captions(form.Help1), (QStringList{"Instructions\tCtrl+I", "About"}));
     QCOMPARE(captions(form.Special1), (QStringList{"&Export Level", "Clear Level Design", "Block Type"}));
     QCOMPARE(captions(form.BlockType1), (QStringList{"Normal", "Blocker"}));
-    for (QAction *entry : form.findChildren<QAction *>())
-        if (entry->parent() != &form)
-            QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->objectName()));
+    // The keys belong to the window's actions: no menu entry is a second shortcut.
+    for (QAction *entry : form.MainMenu1->findChildren<QAction *>())
+        QVERIFY2(entry->shortcut().isEmpty(), qPrintable(entry->objectName()));
 }
 
 // Guards against menus that can't be reached from the keyboard, or a hidden one that can.
@@ -414,6 +414,7 @@ void TestMainWindow::shortcutsReachTheirCommandsOnlyWhileEnabled()
     QTRY_VERIFY(!form.LevelComplete);
     QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
     QCOMPARE(form.CurrentLevel, 1);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
 
     PressTile(form, 0);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);

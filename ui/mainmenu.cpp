@@ -1,5 +1,7 @@
 // The main menu and the action list: every entry with its caption, check mark and handler, and
 // the three keys that reach their commands through the actions alone.
+#include "designer/designer.h"
+#include "designer/readout.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/mainwindow.h"
@@ -114,7 +116,7 @@ void TForm1::BuildMainMenu()
 
     // The designer's tools are for level authors; the players' build never shows them.
     Special1 = AddSubmenu(MainMenu1, "Special1", QStringLiteral("&Designer"));
-    Special1->menuAction()->setVisible(TESSARO_DESIGNER);
+    Special1->menuAction()->setVisible(DesignerMenuShown());
     ExportLevel1 = AddEntry(Special1, "ExportLevel1", QStringLiteral("&Export Level"),
                             [this] { ExportLevel1Click(); });
     ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", QStringLiteral("Clear Level Design"),
@@ -123,6 +125,8 @@ void TForm1::BuildMainMenu()
     Normal1 = AddEntry(BlockType1, "Normal1", QStringLiteral("Normal"), [this] { Normal1Click(); }, true);
     Blocker1 = AddEntry(BlockType1, "Blocker1", QStringLiteral("Blocker"), [this] { Blocker1Click(); }, true);
     Normal1->setChecked(true);
+    if (DesignerMenuShown())
+        AddSolvabilityReadout(*this);
 }
 
 void TForm1::BuildActionList()

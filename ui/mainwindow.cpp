@@ -1,6 +1,7 @@
 // The main window: how it is built, laid out and torn down.
 #include "ui/mainwindow.h"
 
+#include "flow/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/fonts.h"
@@ -161,7 +162,7 @@ void TForm1::BuildMenuBar()
     MenuBar = new MVMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     MenuBar->setParent(ControlBar1);
-    MenuBar->setGeometry(0, 0, frameGeometry().width(), ToolBarHeight);
+    MenuBar->setGeometry(0, 0, OuterSize(this).width(), ToolBarHeight);
     MenuBar->SetMenu(MainMenu1);
     MenuBar->show();
 }
@@ -213,7 +214,7 @@ void TForm1::PlaceOverlays()
 // Each status panel is a third of the window's outer width.
 void TForm1::SizeStatusPanels()
 {
-    const int width = frameGeometry().width() / 3;
+    const int width = OuterSize(this).width() / 3;
     for (int i = 0; i < int(StatusPanels.size()); ++i)
         StatusPanels[i]->setGeometry(i * width, 0, width, StatusBarHeight);
 }
