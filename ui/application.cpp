@@ -1,6 +1,8 @@
 // The application object: its title, and the error box for an exception that escapes a handler.
 #include "ui/application.h"
 
+#include "ui/artwork.h"
+
 #include <QMessageBox>
 
 TApplication::TApplication(int &argc, char **argv)
@@ -8,6 +10,8 @@ TApplication::TApplication(int &argc, char **argv)
 {
     setApplicationName(QString::fromUtf16(ApplicationTitle));
     setApplicationVersion(QStringLiteral("1.0.1.0"));
+    // Every window without an icon of its own, the dialogs included, wears the program's.
+    setWindowIcon(ProgramIcon());
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,29 @@
-// The links that open the maker's web page.
-#include "ui/mainwindow.h"
+// The links that open the maker's web page: the side picture's foot, the maker's name on the
+// instructions panel and the web address on the credits panel.
+#include "ui/weblinks.h"
 
-void TForm1::Image16Click() {}
-void TForm1::Label12Click() {}
-void TForm1::Label17Click() {}
+#include "ui/mainwindow.h"
+#include "ui/settings.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void OpenMakerPage()
+{
+    QDesktopServices::openUrl(QUrl(WebPage()));
+}
+
+void TForm1::Image16Click()
+{
+    OpenMakerPage();
+}
+
+void TForm1::Label12Click()
+{
+    OpenMakerPage();
+}
+
+void TForm1::Label17Click()
+{
+    OpenMakerPage();
+}

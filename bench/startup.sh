@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Start-up time (until the window is mapped) and peak memory of the game against a bare Qt window
+# with 121 pictures, run in turn on one Xvfb: bash bench/startup.sh [build/release] [runs]
+set -euo pipefail
+build=${1:-build/release}
+runs=${2:-10}
+game=$build/tessaro
+minimal=$build/bench/window/bench_minimal_window
+probe=$build/bench/window/startup_probe
+target=1.2
+
+for program in "$game" "$minimal" "$probe"; do
+    [[ -x "$program" ]] || { echo "startup.sh: $program is missing: build $build first" >&2; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is missing: run scripts/install-deps.sh" >&2; exit 1; }
+
+scratch=$(mktemp -d)
+server=
+cleanup() {
+    if [[ -n "$server" ]]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number once it takes connections; it must not reset
+# between the runs, when no program is connected.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+server=$!
+for _ in $(seq 200); do
+    [[ -s "$scratch/display" ]] && break
+    kill -0 "$server" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
+    sleep 0.05
+done
+[[ -s "$scratch/display" ]] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$scratch/display")"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
+unset ASAN_OPTIONS
+
+# One run: "<ms until mapped> <CPU ms until mapped> <peak KiB>" appended to the program's file.
+measure() {
+    local name=$1 program=$2 ms cpu kib code
+    read -r ms cpu kib code < <("$probe" "$program") || true
+    [[ -n "$code" ]] || { echo "startup.sh: $program could not be measured" >&2; exit 1; }
+    [[ "$code" == 0 ]] || { echo "startup.sh: $program exited with code $code" >&2; exit 1; }
+    echo "$ms $cpu $kib" >>"$scratch/$name"
+}
+
+# A first, uncounted run of each warms the file cache; then the two take turns.
+"$probe" "$minimal" >/dev/null
+"$probe" "$game" >/dev/null
+for _ in $(seq "$runs"); do
+    measure minimal "$minimal"
+    measure tessaro "$game"
+done
+
+median() { # column of a file
+    cut -d' ' -f"$2" "$1" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+row() { # label, column, divisor for the unit
+    local minimal tessaro
+    minimal=$(median "$scratch/minimal" "$2")
+    tessaro=$(median "$scratch/tessaro" "$2")
+    awk -v label="$1" -v m="$minimal" -v t="$tessaro" -v d="$3" -v target="$target" 'BEGIN {
+        printf "| %s | %.1f | %.1f | %.2f%s |\n", label, m / d, t / d, t / m, (t / m <= target) ? "" : " (over " target ")"
+    }'
+}
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
+echo "Start-up under Xvfb on $(nproc) x $cpu, load average $(cut -d' ' -f1 /proc/loadavg):"
+echo "medians of $runs runs each; target: tessaro / minimal at most $target"
+echo
+echo "| | minimal window | tessaro | tessaro / minimal |"
+echo "|---|---:|---:|---:|"
+row "time until the window is mapped (ms)" 1 1
+row "CPU time until then, all threads (ms)" 2 1
+row "peak memory (MiB)" 3 1024

@@ -1,0 +1,27 @@
+// A label that reads as a link (blue, underlined, a pointing hand) and reports a click, and the
+// line of labels around one that names the maker.
+#pragma once
+
+#include <QLabel>
+#include <initializer_list>
+
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    // The link is drawn in the given font, underlined.
+    TLinkLabel(const QString &text, const QFont &font, QWidget *parent);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+};
+
+// Labels that read as one line keep their designed places while their texts fit; a text that
+// outgrows its label widens it and moves the labels after it along, so no word is cut off. A
+// line that would then reach past `rightEdge` is drawn narrower as a whole.
+void FitInLine(std::initializer_list<QLabel *> labels, int rightEdge);

@@ -1,0 +1,41 @@
+// Fonts that fit: narrowing a text's font until each of its lines fits its place.
+#include "ui/textfit.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int NormalStretch = 100;
+constexpr int StretchStep = 2;
+
+int WidestLine(const QFont &font, const QStringList &lines)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (QString line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+} // namespace
+
+QFont FittingFont(const QFont &font, const QStringList &lines, int width)
+{
+    if (WidestLine(font, lines) <= width)
+        return font;
+    QFont narrowed = font;
+    for (int stretch = NormalStretch - StretchStep; stretch >= NarrowestStretch; stretch -= StretchStep) {
+        narrowed.setStretch(stretch);
+        if (WidestLine(narrowed, lines) <= width)
+            return narrowed;
+    }
+    while (narrowed.pixelSize() > SmallestFontPixels) {
+        narrowed.setPixelSize(narrowed.pixelSize() - 1);
+        if (WidestLine(narrowed, lines) <= width)
+            break;
+    }
+    return narrowed;
+}
