@@ -35,7 +35,8 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 [[ -s "$scratch/display" ]] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$scratch/display")"
+display=$(head -n1 "$scratch/display")
+export DISPLAY=":$display"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
 unset ASAN_OPTIONS
 

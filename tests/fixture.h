@@ -72,6 +72,8 @@ public:
     QStringList Titles;
     // Called with each box before it is answered, to look at the game while the box is up.
     std::function<void(QWidget *)> Look;
+    // Chooses the answer for a box when none is queued.
+    std::function<Answer(QWidget *)> Choose;
 
 private:
     void AnswerOne()
@@ -86,7 +88,7 @@ private:
                              [this, dialog] { FAnswered.removeAll(dialog); }, Qt::SingleShotConnection);
         if (Look)
             Look(modal);
-        const Answer answer = Next();
+        const Answer answer = Next(modal);
         Titles << modal->windowTitle();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             Shown << box->text();
@@ -116,10 +118,10 @@ private:
             ok->click();
     }
 
-    Answer Next()
+    Answer Next(QWidget *modal)
     {
         if (FAnswers.empty())
-            return Answer{QMessageBox::NoButton, {}, Answer::CloseBox};
+            return Choose ? Choose(modal) : Answer{QMessageBox::NoButton, {}, Answer::CloseBox};
         Answer answer = FAnswers.front();
         FAnswers.pop_front();
         return answer;
