@@ -7,6 +7,7 @@
 #include "flow/rules.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
+#include "ui/linklabel.h"
 #include "ui/settings.h"
 #include "ui/textfit.h"
 
@@ -34,6 +35,14 @@ public slots:
 
 enum Phase { InPlay, LevelDone, GameIsOver, CreditsShown };
 
+// A key reaches the window's actions only while the window is active, which it becomes again
+// once a box of the game closes.
+void PressCtrl(TForm1 &form, Qt::Key key)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, key, Qt::ControlModifier);
+}
+
 void SolveCurrentLevel(TForm1 &form)
 {
     const Solution solution = SolveDesign(form.LevelList->LevelData[form.CurrentLevel - 1]);
@@ -54,10 +63,7 @@ void ReachPhase(TForm1 &form, Phase phase)
         break;
     case GameIsOver:
         for (int restart = 0; restart <= StartLives; ++restart)
-            QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-        // The game-over boxes are gone: the player is back at the main window.
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+            PressCtrl(form, Qt::Key_R);
         break;
     case CreditsShown:
         form.CurrentLevel = PlayableLevels;
@@ -71,7 +77,8 @@ void ReachPhase(TForm1 &form, Phase phase)
 int BlockerBesideATile(const TForm1 &form)
 {
     for (int k = 0; k < TileCount; ++k)
-        if (form.Blocks[k]->Blocker() && k % BoardSize < BoardSize - 1 && !form.Blocks[k + 1]->Blocker())
+        if (form.Blocks[k]->Blocker() && k % BoardSize < BoardSize - 1
+            && !form.Blocks[k + 1]->Blocker())
             return k;
     return -1;
 }
@@ -172,6 +179,8 @@ private slots:
 
     void fittingFontNarrowsOnlyTextThatOverflows_data();
     void fittingFontNarrowsOnlyTextThatOverflows();
+    void makerLineShowsEveryWordInsideItsPlace_data();
+    void makerLineShowsEveryWordInsideItsPlace();
 
 private:
     UrlRecorder FBrowser;
@@ -224,7 +233,7 @@ void TestLooks::tileSetDressesEveryTileAndKeepsItsState()
     PressTile(form, blocker + 1);
     QVERIFY(form.Blocks[blocker]->State());
     if (underInstructions)
-        QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+        PressCtrl(form, Qt::Key_I);
 
     std::array<bool, TileCount> states{};
     for (int k = 0; k < TileCount; ++k)
@@ -314,8 +323,12 @@ void TestLooks::pictureLoadsAtItsSizeAndDepth()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray header = file.read(54);
     QCOMPARE(header.left(2), QByteArray("BM"));
-    const auto field16 = [&](int at) { return int(qFromLittleEndian<quint16>(header.constData() + at)); };
-    const auto field32 = [&](int at) { return int(qFromLittleEndian<qint32>(header.constData() + at)); };
+    const auto field16 = [&](int at) {
+        return int(qFromLittleEndian<quint16>(header.constData() + at));
+    };
+    const auto field32 = [&](int at) {
+        return int(qFromLittleEndian<qint32>(header.constData() + at));
+    };
     QCOMPARE(field32(18), width);
     QCOMPARE(field32(22), height); // positive: stored bottom-up like any plain bitmap
     QCOMPARE(field16(28), bitsPerPixel);
@@ -382,13 +395,13 @@ void TestLooks::instructionsCoverEveryPhaseAndCloseHelpReopensRestartOnlyInPlay(
     if (fromMenu)
         form.Howtoplay1->trigger();
     else
-        QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+        PressCtrl(form, Qt::Key_I);
     QVERIFY(form.Panel4->isVisible());
     QVERIFY(RestartClosed(form));
     const QPoint middleTile = form.Blocks[60]->geometry().center();
     QVERIFY(ClickLandsOn(form, form.Panel4, middleTile));
     QVERIFY(ClickLandsOn(form, form.Panel4, form.Blocks[0]->geometry().center()));
-    QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
+    PressCtrl(form, Qt::Key_R);
     QCOMPARE(form.Lives, lives);
 
     QTest::mouseClick(form.Button2, Qt::LeftButton);
@@ -410,9 +423,9 @@ void TestLooks::newGameHidesTheInstructions()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+    PressCtrl(form, Qt::Key_I);
     QVERIFY(form.Panel4->isVisible());
-    QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
+    PressCtrl(form, Qt::Key_N);
     QVERIFY(form.Panel4->isHidden());
     QVERIFY(RestartOpen(form));
 }
@@ -618,7 +631,7 @@ void TestLooks::linkOpensTheMakersPage()
     GameWindows windows;
     TForm1 &form = windows.Form;
     if (control == u"Label17")
-        QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
+        PressCtrl(form, Qt::Key_I);
     if (control == u"Label12") {
         ReachPhase(form, CreditsShown);
         QVERIFY(form.Panel3->isVisible());
@@ -660,9 +673,11 @@ void TestLooks::fittingFontNarrowsOnlyTextThatOverflows_data()
     QTest::addColumn<bool>("narrowed");
 
     QTest::newRow("fits") << QStringList{"Credits:", "Thank you"} << 0 << false;
-    QTest::newRow("trailing blanks never count") << QStringList{"the idea of each level is      "} << 0 << false;
-    QTest::newRow("a little too wide") << QStringList{"To complicate things, when you click"} << -20 << true;
-    QTest::newRow("far too wide") << QStringList{"short", "To complicate things, when you click"} << -90 << true;
+    const QString line = QStringLiteral("To complicate things, when you click");
+    QTest::newRow("trailing blanks never count")
+        << QStringList{"the idea of each level is      "} << 0 << false;
+    QTest::newRow("a little too wide") << QStringList{line} << -20 << true;
+    QTest::newRow("far too wide") << QStringList{"short", line} << -90 << true;
 }
 
 // Guards against designed line breaks lost to a wider font, and text narrowed for nothing.
@@ -687,6 +702,51 @@ void TestLooks::fittingFontNarrowsOnlyTextThatOverflows()
     QCOMPARE(fitted != font, narrowed);
     QVERIFY(widest(fitted) <= width);
     QVERIFY(fitted.pixelSize() >= SmallestFontPixels);
+}
+
+void TestLooks::makerLineShowsEveryWordInsideItsPlace_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<bool>("keepsDesignedPlaces");
+
+    QTest::newRow("short name") << "Mo" << true;
+    QTest::newRow("name a little wider than its label") << "Morvandel" << false;
+    QTest::newRow("name too long for the line") << "Morvandel Interactive Software" << false;
+}
+
+// Guards against a maker's name from the build's settings that covers the words after it or
+// runs past the panel.
+void TestLooks::makerLineShowsEveryWordInsideItsPlace()
+{
+    QFETCH(QString, maker);
+    QFETCH(bool, keepsDesignedPlaces);
+    constexpr int RightEdge = 229;
+    QWidget panel;
+    QFont font;
+    font.setPixelSize(11);
+    panel.setFont(font);
+    auto *before = new QLabel(QStringLiteral("Made by"), &panel);
+    auto *link = new TLinkLabel(maker, font, &panel);
+    auto *after = new QLabel(QStringLiteral("- visit us!"), &panel);
+    const QList<QRect> designed = {{32, 148, 60, 13}, {96, 148, 49, 13}, {150, 148, 69, 13}};
+    before->setGeometry(designed[0]);
+    link->setGeometry(designed[1]);
+    after->setGeometry(designed[2]);
+
+    FitInLine({before, link, after}, RightEdge);
+
+    const QList<QLabel *> line = {before, link, after};
+    QCOMPARE(before->x(), designed[0].x());
+    for (int k = 0; k < line.size(); ++k) {
+        QLabel *label = line[k];
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+        if (k == 0)
+            continue;
+        QVERIFY(label->x() > line[k - 1]->geometry().right());
+        QCOMPARE(label->geometry() == designed[k], keepsDesignedPlaces);
+    }
+    QVERIFY(after->geometry().right() < RightEdge);
 }
 
 // The real application object, so that the program's icon is the application's too.

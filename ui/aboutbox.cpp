@@ -180,6 +180,5 @@ void TAboutBox::Label5Click()
 // puts it; only its first showing is centred on the screen instead.
 void TForm1::About1Click()
 {
-    PlaceDialog(AboutBox, this);
-    AboutBox->exec();
+    ExecOver(AboutBox, this);
 }

@@ -87,14 +87,18 @@ void TForm1::BuildCreditsPanel()
     Image13 = NewBanner(Panel3, "Image13", QStringLiteral("game_complete"));
     new TBannerEdges(Panel3, Image12, Image13);
 
-    Label5 = NewCredit(Panel3, "Label5", {12, 100}, QStringLiteral("Thank you for playing Tessaro and"));
-    Label6 = NewCredit(Panel3, "Label6", {12, 128}, QStringLiteral("Congratulations on getting to the end!"));
+    Label5 = NewCredit(Panel3, "Label5", {12, 100},
+                       QStringLiteral("Thank you for playing Tessaro and"));
+    Label6 = NewCredit(Panel3, "Label6", {12, 128},
+                       QStringLiteral("Congratulations on getting to the end!"));
     Label7 = NewCredit(Panel3, "Label7", {12, 180}, QStringLiteral("Credits:"));
     Label8 = NewCredit(Panel3, "Label8", {12, 208},
                        QStringLiteral("Game design and programming: ") + AuthorName() + u'.');
-    Label9 = NewCredit(Panel3, "Label9", {12, 236}, QStringLiteral("Graphics: ") + AuthorName() + u'.');
+    Label9 = NewCredit(Panel3, "Label9", {12, 236},
+                       QStringLiteral("Graphics: ") + AuthorName() + u'.');
     Label10 = NewCredit(Panel3, "Label10", {12, 264},
-                        QStringLiteral("Game testing: ") + TesterName() + QStringLiteral(" / ") + AuthorName());
+                        QStringLiteral("Game testing: ") + TesterName() + QStringLiteral(" / ")
+                            + AuthorName());
     Label11 = NewCredit(Panel3, "Label11", {8, 316},
                         QStringLiteral("For more games like this please visit our website:"));
     auto *address = new TLinkLabel(WebAddress(), SansFont(CreditPixels, true), Panel3);

@@ -47,7 +47,7 @@ QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QR
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(FittingFont(SansFont(TextPixels), text.split(u'\n'), place.width()));
+    label->setFont(SansFont(TextPixels));
     label->setGeometry(place);
     return label;
 }
@@ -57,6 +57,8 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
                         const QRect &place)
 {
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
+    // Each line ends where it was written, whatever font is at hand.
+    text->setFont(FittingFont(text->font(), lines, place.width()));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,18 +89,22 @@ void TForm1::BuildHelpPanel()
     Image14 = NewExample(Panel4, "Image14", QStringLiteral("example_before"), {16, 212});
     Image15 = NewExample(Panel4, "Image15", QStringLiteral("example_after"), {232, 212});
     Label15 = NewLabel(Panel4, "Label15", QStringLiteral("< - becomes ->"), {116, 236, 88, 16});
+    Label15->setFont(FittingFont(Label15->font(), {Label15->text()}, Label15->width()));
 
-    Label16 = NewLabel(Panel4, "Label16", QStringLiteral("Tessaro is made by"), {TextLeft, 384, 109, 16});
-    Label17 = new TLinkLabel(MakerName(), SansFont(TextPixels), Panel4);
+    Label16 = NewLabel(Panel4, "Label16", QStringLiteral("Tessaro is made by"),
+                       {TextLeft, 384, 109, 16});
+    auto *maker = new TLinkLabel(MakerName(), SansFont(TextPixels), Panel4);
+    Label17 = maker;
     Label17->setObjectName(QStringLiteral("Label17"));
     Label17->setGeometry(132, 384, 60, 16);
-    connect(static_cast<TLinkLabel *>(Label17), &TLinkLabel::Click, this,
-            Guarded([this] { Label17Click(); }));
+    connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label17Click(); }));
     Label18 = NewLabel(Panel4, "Label18", QStringLiteral("- visit us!"), {196, 384, 83, 16});
     FitInLine({Label16, Label17, Label18}, TextLeft + TextWidth);
 
-    RichEdit1 = NewReadOnlyText(Panel4, "RichEdit1", InstructionLines, {TextLeft, 20, TextWidth, 185});
-    RichEdit2 = NewReadOnlyText(Panel4, "RichEdit2", ClosingLines, {TextLeft, 300, TextWidth, 81});
+    RichEdit1 =
+        NewReadOnlyText(Panel4, "RichEdit1", InstructionLines, {TextLeft, 20, TextWidth, 185});
+    RichEdit2 =
+        NewReadOnlyText(Panel4, "RichEdit2", ClosingLines, {TextLeft, 300, TextWidth, 81});
 
     Button2 = new QPushButton(QStringLiteral("&Close Help"), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));

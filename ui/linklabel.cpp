@@ -10,6 +10,46 @@ namespace {
 
 const QColor LinkColour(0, 0, 255);
 
+int TextAdvance(const QLabel *label)
+{
+    return label->fontMetrics().horizontalAdvance(label->text());
+}
+
+// Widens each label whose text outgrows it and moves the ones after it along; returns where
+// the line ends.
+int ShiftAlong(const std::vector<QLabel *> &line)
+{
+    int shift = 0;
+    for (QLabel *label : line) {
+        label->move(label->x() + shift, label->y());
+        const int needed = TextAdvance(label);
+        if (needed > label->width()) {
+            shift += needed - label->width();
+            label->resize(needed, label->height());
+        }
+    }
+    return line.back()->geometry().right() + 1;
+}
+
+// Sets the labels side by side at their texts' widths with the designed gaps between them,
+// narrowing the whole line when it is still too long for its room.
+void Pack(const std::vector<QLabel *> &line, const std::vector<int> &gaps, int room)
+{
+    int textWidth = 0;
+    for (const QLabel *label : line)
+        textWidth += TextAdvance(label);
+    int x = line.front()->x();
+    for (size_t k = 0; k < line.size(); ++k) {
+        QLabel *label = line[k];
+        if (textWidth > room)
+            label->setFont(FittingFont(label->font(), {label->text()},
+                                       TextAdvance(label) * room / textWidth));
+        x += gaps[k];
+        label->setGeometry(x, label->y(), TextAdvance(label), label->height());
+        x += label->width();
+    }
+}
+
 } // namespace
 
 TLinkLabel::TLinkLabel(const QString &text, const QFont &font, QWidget *parent)
@@ -41,37 +81,11 @@ void FitInLine(std::initializer_list<QLabel *> labels, int rightEdge)
 {
     const std::vector<QLabel *> line(labels);
     std::vector<int> gaps(line.size(), 0); // the designed room before each label
-    int textWidth = 0, gapWidth = 0;
-    for (size_t k = 0; k < line.size(); ++k) {
-        if (k > 0)
-            gaps[k] = qMax(0, line[k]->x() - line[k - 1]->geometry().right() - 1);
+    int gapWidth = 0;
+    for (size_t k = 1; k < line.size(); ++k) {
+        gaps[k] = qMax(0, line[k]->x() - line[k - 1]->geometry().right() - 1);
         gapWidth += gaps[k];
-        textWidth += line[k]->fontMetrics().horizontalAdvance(line[k]->text());
     }
-    // A line too long for its place is narrowed as a whole, so its words stay alike, and packed
-    // with its designed gaps.
-    const int room = rightEdge - line.front()->x() - gapWidth;
-    if (textWidth > room) {
-        int x = line.front()->x();
-        for (size_t k = 0; k < line.size(); ++k) {
-            QLabel *label = line[k];
-            const int advance = label->fontMetrics().horizontalAdvance(label->text());
-            label->setFont(FittingFont(label->font(), {label->text()}, advance * room / textWidth));
-            x += gaps[k];
-            label->setGeometry(x, label->y(), label->fontMetrics().horizontalAdvance(label->text()),
-                               label->height());
-            x += label->width();
-        }
-        return;
-    }
-    int shift = 0;
-    for (size_t k = 0; k < line.size(); ++k) {
-        QLabel *label = line[k];
-        label->move(label->x() + shift, label->y());
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (needed > label->width()) {
-            shift += needed - label->width();
-            label->resize(needed, label->height());
-        }
-    }
+    if (ShiftAlong(line) > rightEdge)
+        Pack(line, gaps, rightEdge - line.front()->x() - gapWidth);
 }

@@ -23,5 +23,6 @@ protected:
 
 // Labels that read as one line keep their designed places while their texts fit; a text that
 // outgrows its label widens it and moves the labels after it along, so no word is cut off. A
-// line that would then reach past `rightEdge` is drawn narrower as a whole.
+// line that would then reach past `rightEdge` is drawn narrower as a whole, down to the
+// smallest font that FittingFont allows.
 void FitInLine(std::initializer_list<QLabel *> labels, int rightEdge);

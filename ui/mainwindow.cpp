@@ -63,7 +63,6 @@ TForm1::TForm1(QWidget *owner)
     BuildBestGamePanel();
     BuildCreditsPanel();
     BuildHelpPanel();
-    BuildSaveDialog();
 
     BuildMenuBar();
     LevelList = std::make_unique<Levels>();

@@ -27,7 +27,8 @@ QFont FittingFont(const QFont &font, const QStringList &lines, int width)
     if (WidestLine(font, lines) <= width)
         return font;
     QFont narrowed = font;
-    for (int stretch = NormalStretch - StretchStep; stretch >= NarrowestStretch; stretch -= StretchStep) {
+    for (int stretch = NormalStretch - StretchStep; stretch >= NarrowestStretch;
+         stretch -= StretchStep) {
         narrowed.setStretch(stretch);
         if (WidestLine(narrowed, lines) <= width)
             return narrowed;
