@@ -22,12 +22,17 @@ int WidestLine(const QFont &font, const QStringList &lines)
 
 } // namespace
 
+// Text narrows about in proportion to its stretch, so the first try is the proportional one;
+// every stretch tried costs a font of its own, which is what makes start-up slow.
 QFont FittingFont(const QFont &font, const QStringList &lines, int width)
 {
-    if (WidestLine(font, lines) <= width)
+    const int widest = WidestLine(font, lines);
+    if (widest <= width)
         return font;
     QFont narrowed = font;
-    for (int stretch = NormalStretch - StretchStep; stretch >= NarrowestStretch;
+    const int proportional = NormalStretch * width / widest;
+    const int first = qBound(NarrowestStretch, proportional, NormalStretch - StretchStep);
+    for (int stretch = first; stretch >= NarrowestStretch;
          stretch -= StretchStep) {
         narrowed.setStretch(stretch);
         if (WidestLine(narrowed, lines) <= width)
