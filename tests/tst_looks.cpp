@@ -100,6 +100,17 @@ bool ClickLandsOn(const TForm1 &form, QWidget *overlay, QPoint point)
     return hit && (hit == overlay || overlay->isAncestorOf(hit));
 }
 
+// The instructions, the credits and the About box are built the first time they are shown.
+void ShowEachPanelOnce(TForm1 &form)
+{
+    form.Howtoplay1->trigger();
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+    form.Panel3->show();
+    form.Panel3->hide();
+    AboutBox->show();
+    AboutBox->hide();
+}
+
 QWidget *Control(const QString &window, const QString &name)
 {
     QWidget *parent = window == u"AboutBox" ? static_cast<QWidget *>(AboutBox) : Form1;
@@ -435,6 +446,7 @@ void TestLooks::instructionsReadLineForLineAndCannotBeEdited()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
+    PressCtrl(form, Qt::Key_I);
     QCOMPARE(form.RichEdit1->text().split(u'\n'), InstructionLines);
     QCOMPARE(form.RichEdit2->text().split(u'\n'), ClosingLines);
     for (QLabel *text : {form.RichEdit1, form.RichEdit2}) {
@@ -497,6 +509,7 @@ void TestLooks::controlShowsItsText()
         QCOMPARE(AboutBox->windowTitle(), text);
         return;
     }
+    ShowEachPanelOnce(windows.Form);
     QWidget *widget = Control(window, control);
     QVERIFY2(widget, qPrintable(control));
     QCOMPARE(widget->property("text").toString(), text);
@@ -537,6 +550,7 @@ void TestLooks::controlSitsAtItsPlace()
     QFETCH(QString, control);
     QFETCH(QRect, place);
     GameWindows windows;
+    ShowEachPanelOnce(windows.Form);
     // Where the credits lie is what the player sees once they are shown.
     windows.Form.Panel3->show();
     QCOMPARE(windows.Form.Panel3->size(), QSize(BoardPanelSize, BoardPanelSize));

@@ -79,7 +79,20 @@ TAboutBox::TAboutBox(QWidget *owner)
     setWindowIcon(::ProgramIcon());
     setFont(SansFont());
     setFixedSize(BoxWidth, BoxHeight);
+}
 
+// Nobody sees the box's contents before it opens, and measuring their text would hold up the
+// game's start.
+void TAboutBox::setVisible(bool visible)
+{
+    if (visible && !FBuilt)
+        BuildContents();
+    QDialog::setVisible(visible);
+}
+
+void TAboutBox::BuildContents()
+{
+    FBuilt = true;
     BuildPanel();
     BuildMakerLines();
 

@@ -15,25 +15,33 @@ class TAboutBox : public QDialog
 public:
     explicit TAboutBox(QWidget *owner = nullptr);
 
-    QFrame *Panel1;
-    QLabel *ProductName, *Version;
-    QLabel *MadeBy, *Label1, *Label2; // the line that names the maker, Label1 the link
-    QLabel *Label3, *Label4, *Label5; // the author, the invitation and the web address
-    QFrame *Panel2;
-    TImage *ProgramIcon;
-    QPushButton *OKButton;
+    // Made when the box is first shown.
+    QFrame *Panel1 = nullptr;
+    QLabel *ProductName = nullptr, *Version = nullptr;
+    // The line that names the maker, Label1 the link.
+    QLabel *MadeBy = nullptr, *Label1 = nullptr, *Label2 = nullptr;
+    // The author, the invitation and the web address.
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QFrame *Panel2 = nullptr;
+    TImage *ProgramIcon = nullptr;
+    QPushButton *OKButton = nullptr;
 
     void Label1Click();
     void Label5Click();
+
+    // The box's contents are built the first time it is shown.
+    void setVisible(bool visible) override;
 
 protected:
     // The box opens centred on the screen the first time; afterwards where it was put.
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildContents();
     void BuildPanel();
     void BuildMakerLines();
 
+    bool FBuilt = false;
     bool FShownBefore = false;
 };
 

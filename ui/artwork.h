@@ -6,6 +6,8 @@
 
 // A picture by its name in ui/art, e.g. "plasma_lit".
 QPixmap ArtPicture(const QString &name);
+// Its size, read from the picture's header without decoding the picture.
+QSize ArtPictureSize(const QString &name);
 
 // The program icon, in its 32 x 32 and 16 x 16 forms.
 QIcon ProgramIcon();

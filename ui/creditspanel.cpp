@@ -21,7 +21,7 @@ constexpr int CreditHeight = 25;
 constexpr int CreditPixels = 16; // 12 pt bold
 
 // Keeps the two banners against the top and bottom of the panel inside its bevel, across its
-// whole width, whatever size the panel takes: the board makes it larger after it is built.
+// whole width, whatever size the panel takes.
 class TBannerEdges : public QObject
 {
 public:

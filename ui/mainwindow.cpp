@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <functional>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -21,13 +23,40 @@ constexpr int StatusBarHeight = 24;
 constexpr int SidePanelLeft = 542;
 constexpr int SidePanelWidth = 155;
 
-QFrame *NewPanel(QWidget *parent, QFrame::Shadow shadow)
+// A control whose contents are made the first time it is shown: until then nobody sees them,
+// and making them (measuring text, decoding pictures) would hold up the window's start.
+template <class Control>
+class TBuiltOnShow : public Control
 {
-    auto *panel = new QFrame(parent);
+public:
+    TBuiltOnShow(QWidget *parent, std::function<void()> build)
+        : Control(parent), FBuild(std::move(build))
+    {
+    }
+
+    // Made before the control turns visible, so that its contents show with it.
+    void setVisible(bool visible) override
+    {
+        if (visible && FBuild)
+            std::exchange(FBuild, nullptr)();
+        Control::setVisible(visible);
+    }
+
+private:
+    std::function<void()> FBuild;
+};
+
+QFrame *StylePanel(QFrame *panel, QFrame::Shadow shadow)
+{
     panel->setFrameStyle(QFrame::Panel | shadow);
     panel->setLineWidth(1);
     panel->setAutoFillBackground(true);
     return panel;
+}
+
+QFrame *NewPanel(QWidget *parent, QFrame::Shadow shadow)
+{
+    return StylePanel(new QFrame(parent), shadow);
 }
 
 TImage *NewPictureHolder(QWidget *parent, const QString &art)
@@ -42,7 +71,8 @@ TImage *NewPictureHolder(QWidget *parent, const QString &art)
 } // namespace
 
 // The window is built in the order the game relies on: designed controls, menu bar, catalogue,
-// board, first level, overlays, status line.
+// board, first level, overlays, status line. The credits and the instructions are built when
+// they are first shown.
 TForm1::TForm1(QWidget *owner)
     : QWidget(owner)
 {
@@ -61,8 +91,6 @@ TForm1::TForm1(QWidget *owner)
     BuildMainMenu();
     BuildActionList();
     BuildBestGamePanel();
-    BuildCreditsPanel();
-    BuildHelpPanel();
 
     BuildMenuBar();
     LevelList = std::make_unique<Levels>();
@@ -105,11 +133,14 @@ void TForm1::BuildDesignedControls()
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
     ControlBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
 
-    ImgLevelComplete = new TImage(this);
+    // The banner takes its picture's size at once, for the overlays are placed by it.
+    ImgLevelComplete = new TBuiltOnShow<TImage>(this, [this] {
+        ImgLevelComplete->SetPicture(ArtPicture(QStringLiteral("level_complete")));
+    });
     ImgLevelComplete->setObjectName(QStringLiteral("ImgLevelComplete"));
     ImgLevelComplete->SetAutoSize(true);
     ImgLevelComplete->SetTransparent(true);
-    ImgLevelComplete->SetPicture(ArtPicture(QStringLiteral("level_complete")));
+    ImgLevelComplete->resize(ArtPictureSize(QStringLiteral("level_complete")));
     ImgLevelComplete->setCursor(Qt::PointingHandCursor);
     ImgLevelComplete->hide();
 
@@ -146,11 +177,13 @@ void TForm1::BuildDesignedControls()
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->resize(345, 181);
     Panel2->hide();
-    Panel3 = NewPanel(this, QFrame::Raised);
+    Panel3 = StylePanel(new TBuiltOnShow<QFrame>(this, [this] { BuildCreditsPanel(); }),
+                        QFrame::Raised);
     Panel3->setObjectName(QStringLiteral("Panel3"));
     Panel3->resize(525, 529);
     Panel3->hide();
-    Panel4 = NewPanel(this, QFrame::Raised);
+    Panel4 = StylePanel(new TBuiltOnShow<QFrame>(this, [this] { BuildHelpPanel(); }),
+                        QFrame::Raised);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->resize(529, 529);
     Panel4->hide();
@@ -163,7 +196,16 @@ void TForm1::BuildMenuBar()
     MenuBar->setParent(ControlBar1);
     MenuBar->setGeometry(0, 0, OuterSize(this).width(), ToolBarHeight);
     MenuBar->SetMenu(MainMenu1);
-    MenuBar->show();
+    MenuBar->hide(); // until the window is shown
+}
+
+// The menu titles are measured in the window's fonts; loading those fonts need not hold up the
+// window's start, and the titles are still in place for its first painting.
+void TForm1::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    if (visible && MenuBar && MenuBar->isHidden())
+        MenuBar->show();
 }
 
 void TForm1::BuildBoard()

@@ -32,6 +32,9 @@ public:
     explicit TForm1(QWidget *owner = nullptr);
     ~TForm1() override;
 
+    // The menu bar goes on screen once the window is.
+    void setVisible(bool visible) override;
+
     // --- Board references ---
     std::array<TBlock *, TileCount> Blocks{};
     QFrame *BoardPanel = nullptr;
