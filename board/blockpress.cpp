@@ -29,8 +29,13 @@ void TForm1::BlockMouseDown(TBlock *, Qt::MouseButton, Qt::KeyboardModifiers, in
 
 bool TForm1::LevelSolved() const
 {
+    return BoardSolved(BoardOf(*this));
+}
+
+BoardFlags BoardOf(const TForm1 &form)
+{
     BoardFlags board;
     for (int k = 0; k < TileCount; ++k)
-        board[k] = {.State = Blocks[k]->State(), .Blocker = Blocks[k]->Blocker()};
-    return BoardSolved(board);
+        board[k] = {.State = form.Blocks[k]->State(), .Blocker = form.Blocks[k]->Blocker()};
+    return board;
 }

@@ -28,14 +28,6 @@ bool DesignerMenuShown()
     return TESSARO_DESIGNER;
 }
 
-BoardFlags BoardOf(const TForm1 &form)
-{
-    BoardFlags board;
-    for (int k = 0; k < TileCount; ++k)
-        board[k] = {.State = form.Blocks[k]->State(), .Blocker = form.Blocks[k]->Blocker()};
-    return board;
-}
-
 void TForm1::Normal1Click()
 {
     Normal1->setChecked(true);

@@ -124,13 +124,7 @@ void TestMainWindow::startsAtLevelOneWithEverythingInPlace()
     GameWindows windows;
     TForm1 &form = windows.Form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tessaro"));
-    QCOMPARE(DesignOf([&] {
-                 BoardFlags board;
-                 for (int k = 0; k < TileCount; ++k)
-                     board[k] = {form.Blocks[k]->State(), form.Blocks[k]->Blocker()};
-                 return board;
-             }()),
-             form.LevelList->LevelData[0]);
+    QCOMPARE(DesignOf(BoardOf(form)), form.LevelList->LevelData[0]);
     QCOMPARE(form.StatusPanels[0]->text(), QStringLiteral("Level : 1"));
     QCOMPARE(form.StatusPanels[1]->text(), QStringLiteral("Moves : 0"));
     QCOMPARE(form.StatusPanels[2]->text(), QStringLiteral("Lives : 3"));

@@ -13,14 +13,6 @@
 
 namespace {
 
-BoardFlags BoardOf(const TForm1 &form)
-{
-    BoardFlags board;
-    for (int k = 0; k < TileCount; ++k)
-        board[k] = {form.Blocks[k]->State(), form.Blocks[k]->Blocker()};
-    return board;
-}
-
 // Presses the shortest solution of the board as it stands.
 void SolveByHand(TForm1 &form)
 {

@@ -6,6 +6,7 @@
 #include "board/gamestate.h"
 #include "board/geometry.h"
 #include "board/levels.h"
+#include "board/pressrule.h"
 
 #include <QWidget>
 #include <array>
@@ -170,5 +171,8 @@ private:
 
     bool FDestroyed = false;
 };
+
+// The board as its tiles stand: each tile's state and whether it is a blocker.
+BoardFlags BoardOf(const TForm1 &form);
 
 extern TForm1 *Form1;
