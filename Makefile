@@ -1,5 +1,6 @@
 # make run   - install what is missing, build a release and start the game
-# make test  - install what is missing, build with sanitizers and run every test
+# make test  - install what is missing, build with sanitizers and run every test (players'
+#              build, and the designer's tests in the level authors' build)
 # make bench - build a release and run the benchmarks
 # make designer - the level authors' build, with the Designer menu shown
 
@@ -18,7 +19,11 @@ run: deps
 	cmake --build $(RELEASE) -j$(JOBS) --target tessaro
 	$(RELEASE)/tessaro
 
+# The level authors' build differs only in its Designer menu: its tests run there too.
 test: deps
+	cmake -S . -B $(TESTING)-designer -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_DESIGNER=ON -DTESSARO_BENCHMARKS=OFF
+	cmake --build $(TESTING)-designer -j$(JOBS) --target tst_designer tst_mainwindow
+	cd $(TESTING)-designer && ctest --output-on-failure -R '^(tst_designer|tst_mainwindow)$$'
 	cmake -S . -B $(TESTING) -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCHMARKS=OFF
 	cmake --build $(TESTING) -j$(JOBS)
 	cd $(TESTING) && ctest --output-on-failure

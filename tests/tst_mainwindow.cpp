@@ -2,6 +2,7 @@
 #include "fixture.h"
 
 #include "board/design.h"
+#include "designer/designer.h"
 #include "ui/mvmenubar.h"
 
 #include <QAction>
@@ -135,7 +136,7 @@ void TestMainWindow::startsAtLevelOneWithEverythingInPlace()
         QVERIFY2(!overlay->isVisible(), qPrintable(overlay->objectName()));
     QVERIFY(form.Whatsthisgame1->isChecked());
     QVERIFY(form.Normal1->isChecked());
-    QVERIFY(!form.Special1->menuAction()->isVisible());
+    QCOMPARE(form.Special1->menuAction()->isVisible(), DesignerMenuShown());
     QCOMPARE(form.Blocks[60]->Picture().toImage(), form.Image6->Picture().toImage());
     QCOMPARE(form.Blocks[0]->Picture().toImage(), form.Image7->Picture().toImage());
     QVERIFY(!form.isMaximized());
@@ -365,7 +366,8 @@ void TestMainWindow::menuShowsEveryEntryWithItsCaptionAndMark()
              (QStringList{"What's this game?", "Me a wimp, never!", "Go easy on me", "Seasoned moi?",
                           "Bring it on!"}));
     QCOMPARE(captions(form.Help1), (QStringList{"Instructions\tCtrl+I", "About"}));
-    QCOMPARE(captions(form.Special1), (QStringList{"&Export Level", "Clear Level Design", "Block Type"}));
+    QCOMPARE(captions(form.Special1).mid(0, 3),
+             (QStringList{"&Export Level", "Clear Level Design", "Block Type"}));
     QCOMPARE(captions(form.BlockType1), (QStringList{"Normal", "Blocker"}));
     // The keys belong to the window's actions: no menu entry is a second shortcut.
     for (QAction *entry : form.MainMenu1->findChildren<QAction *>())
@@ -387,9 +389,15 @@ void TestMainWindow::menuBarOpensMenusFromTheKeyboard()
         menu->close();
         QTRY_VERIFY(!QApplication::activePopupWidget());
     }
+    // The Designer menu opens only in the level authors' build.
     QTest::keyClick(&form, Qt::Key_D, Qt::AltModifier);
-    QTest::qWait(50);
-    QVERIFY(!QApplication::activePopupWidget());
+    if (DesignerMenuShown()) {
+        QTRY_COMPARE(QApplication::activePopupWidget(), form.Special1);
+        form.Special1->close();
+    } else {
+        QTest::qWait(50);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
 }
 
 // Guards against a disabled action taking its key, or a key missing its command.
