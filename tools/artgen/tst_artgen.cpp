@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace artgen;
 
@@ -83,6 +85,7 @@ private slots:
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
     void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
     void twoRunsWriteIdenticalFiles();
+    void committedArtIsWhatTheGeneratorDraws();
 
 private:
     QImage Load(const QString &name) const { return QImage(m_art.filePath(name)).convertToFormat(QImage::Format_RGB32); }
@@ -260,6 +263,31 @@ void ArtworkTest::twoRunsWriteIdenticalFiles()
             QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
             QVERIFY2(before.readAll() == after.readAll(), qPrintable(name));
         }
+    }
+}
+
+// Guards against a change to the drawing that was never run into ui/art, so the game would ship
+// pictures other than the ones the generator draws. Rendering may differ by a shade between
+// processors, so each channel may be off by a little.
+void ArtworkTest::committedArtIsWhatTheGeneratorDraws()
+{
+    constexpr int Tolerance = 3;
+    const QDir committed(QStringLiteral(TESSARO_COMMITTED_ART));
+    for (const ExpectedFile &file : ExpectedFiles) {
+        const QString name = QString::fromLatin1(file.Name);
+        const QImage drawn = Load(name);
+        const QImage shipped = QImage(committed.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shipped.size(), drawn.size());
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = shipped.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(worst <= Tolerance, qPrintable(QStringLiteral("%1 is off by %2: run the art target")
+                                                     .arg(name).arg(worst)));
     }
 }
 
