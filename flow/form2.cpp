@@ -26,7 +26,17 @@ TForm2::TForm2(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
+}
 
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !EdPassword)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void TForm2::BuildControls()
+{
     EdPassword = new QLineEdit(this);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));
     EdPassword->setGeometry(16, 16, 305, 21);

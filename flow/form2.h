@@ -14,8 +14,11 @@ class TForm2 : public QDialog
 public:
     explicit TForm2(QWidget *owner = nullptr);
 
-    QLineEdit *EdPassword;
-    QPushButton *Button1;
+    // Made at the first opening: measuring their text would hold up the game's start.
+    QLineEdit *EdPassword = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    void setVisible(bool visible) override;
 
     // Every opening starts with an empty field that has the keyboard focus.
     void FormActivate();
@@ -25,6 +28,9 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
 };
 
 extern TForm2 *Form2;

@@ -28,7 +28,17 @@ TForm3::TForm3(QWidget *owner)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Until its native window exists the dialog has no frame, and the whole outer size is its.
     resize(NameDialogOuterSize);
+}
 
+void TForm3::setVisible(bool visible)
+{
+    if (visible && !EdName)
+        BuildControls();
+    QDialog::setVisible(visible);
+}
+
+void TForm3::BuildControls()
+{
     EdName = new QLineEdit(this);
     EdName->setObjectName(QStringLiteral("EdName"));
     EdName->setGeometry(16, 16, 305, 21);

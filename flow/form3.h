@@ -14,8 +14,11 @@ class TForm3 : public QDialog
 public:
     explicit TForm3(QWidget *owner = nullptr);
 
-    QLineEdit *EdName;
-    QPushButton *Button1;
+    // Made at the first opening: measuring their text would hold up the game's start.
+    QLineEdit *EdName = nullptr;
+    QPushButton *Button1 = nullptr;
+
+    void setVisible(bool visible) override;
 
     // Every opening starts with an empty field that has the keyboard focus.
     void FormActivate();
@@ -26,6 +29,9 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
 };
 
 extern TForm3 *Form3;

@@ -668,6 +668,9 @@ void TestGameFlow::dialogsOpenEmptyAndFocusedAndCloseAsDesigned()
     QFETCH(int, result);
     GameWindows windows;
     QDialog *box = dialog == u"Form2" ? static_cast<QDialog *>(Form2) : Form3;
+    QVERIFY(!box->findChild<QLineEdit *>()); // made at the first opening, not at start-up
+    box->show();
+    box->hide();
     auto *field = box->findChild<QLineEdit *>();
     auto *ok = box->findChild<QPushButton *>(QStringLiteral("Button1"));
     QCOMPARE(field->geometry(), QRect(16, 16, 305, 21));
