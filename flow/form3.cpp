@@ -19,7 +19,7 @@ constexpr QSize NameDialogOuterSize(397, 83);
 } // namespace
 
 TForm3::TForm3(QWidget *owner)
-    : QDialog(owner)
+    : TBuiltOnShow<QDialog>(owner, [this] { BuildControls(); })
 {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
@@ -28,13 +28,6 @@ TForm3::TForm3(QWidget *owner)
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     // Until its native window exists the dialog has no frame, and the whole outer size is its.
     resize(NameDialogOuterSize);
-}
-
-void TForm3::setVisible(bool visible)
-{
-    if (visible && !EdName)
-        BuildControls();
-    QDialog::setVisible(visible);
 }
 
 void TForm3::BuildControls()

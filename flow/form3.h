@@ -1,13 +1,15 @@
 // The name dialog of today's best game: one field and OK.
 #pragma once
 
+#include "ui/builtonshow.h"
+
 #include <QDialog>
 
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-class TForm3 : public QDialog
+class TForm3 : public TBuiltOnShow<QDialog>
 {
     Q_OBJECT
 
@@ -17,8 +19,6 @@ public:
     // Made at the first opening: measuring their text would hold up the game's start.
     QLineEdit *EdName = nullptr;
     QPushButton *Button1 = nullptr;
-
-    void setVisible(bool visible) override;
 
     // Every opening starts with an empty field that has the keyboard focus.
     void FormActivate();

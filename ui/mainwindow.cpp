@@ -4,6 +4,7 @@
 #include "flow/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
+#include "ui/builtonshow.h"
 #include "ui/fonts.h"
 #include "ui/mvmenubar.h"
 
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <functional>
-#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -22,29 +21,6 @@ constexpr int ToolBarHeight = 26;
 constexpr int StatusBarHeight = 24;
 constexpr int SidePanelLeft = 542;
 constexpr int SidePanelWidth = 155;
-
-// A control whose contents are made the first time it is shown: until then nobody sees them,
-// and making them (measuring text, decoding pictures) would hold up the window's start.
-template <class Control>
-class TBuiltOnShow : public Control
-{
-public:
-    TBuiltOnShow(QWidget *parent, std::function<void()> build)
-        : Control(parent), FBuild(std::move(build))
-    {
-    }
-
-    // Made before the control turns visible, so that its contents show with it.
-    void setVisible(bool visible) override
-    {
-        if (visible && FBuild)
-            std::exchange(FBuild, nullptr)();
-        Control::setVisible(visible);
-    }
-
-private:
-    std::function<void()> FBuild;
-};
 
 QFrame *StylePanel(QFrame *panel, QFrame::Shadow shadow)
 {
