@@ -3,17 +3,10 @@
 #pragma once
 
 #include "flow/rules.h"
+#include "ui/windowframe.h"
 
 #include <QDialog>
 #include <QWindow>
-
-// A window's size with its frame. Qt measures a widget's frame only once it is shown, but its
-// native window knows the frame as soon as it exists.
-inline QSize OuterSize(QWidget *window)
-{
-    window->winId();
-    return window->size().grownBy(window->windowHandle()->frameMargins());
-}
 
 inline void PlaceDialog(QWidget *dialog, const QWidget *mainWindow)
 {

@@ -1,12 +1,12 @@
 // The main window: how it is built, laid out and torn down.
 #include "ui/mainwindow.h"
 
-#include "flow/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/builtonshow.h"
 #include "ui/fonts.h"
 #include "ui/mvmenubar.h"
+#include "ui/windowframe.h"
 
 #include <QGuiApplication>
 #include <QLabel>
