@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QWindow>
 
-inline void PlaceDialog(QWidget *dialog, const QWidget *mainWindow)
+inline void PlaceDialog(QWidget *dialog, QWidget *mainWindow)
 {
-    dialog->move(DialogPlace(mainWindow->frameGeometry(), OuterSize(dialog)));
+    PlaceByFrame(dialog, [mainWindow](QSize outer) {
+        return DialogPlace(OuterGeometry(mainWindow), outer);
+    });
 }
 
 inline int ExecOver(QDialog *dialog, QWidget *mainWindow)

@@ -164,7 +164,9 @@ void TAboutBox::showEvent(QShowEvent *event)
     if (!FShownBefore) {
         FShownBefore = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(ScreenCentrePlace(screen->geometry(), OuterSize(this)));
+            PlaceByFrame(this, [screen = screen->geometry()](QSize outer) {
+                return ScreenCentrePlace(screen, outer);
+            });
     }
     QDialog::showEvent(event);
 }

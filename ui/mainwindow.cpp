@@ -8,10 +8,8 @@
 #include "ui/mvmenubar.h"
 #include "ui/windowframe.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -77,8 +75,7 @@ TForm1::TForm1(QWidget *owner)
     UpdateStatus();
 
     // The window opens centred on the desktop.
-    if (const QScreen *desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
+    PlaceOnDesktopCentre(this);
 }
 
 TForm1::~TForm1()
