@@ -5,7 +5,10 @@
 
 int main(int argc, char **argv)
 {
+    const bool x11Chosen = ChooseX11OnWayland();
     TApplication application(argc, argv);
+    if (x11Chosen)
+        ForgetX11Choice();
     try {
         TStartup windows;
         Form1->show();
