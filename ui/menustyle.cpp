@@ -1,8 +1,6 @@
-// How the tool-bar menu looks whatever the desktop's style.
+// How the game's menus look whatever the desktop's style.
 #include "ui/menustyle.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
@@ -30,14 +28,4 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
-}
-
-QStyle *MenuStyle()
-{
-    static QPointer<TMenuStyle> style;
-    if (!style) {
-        style = new TMenuStyle;
-        style->setParent(qApp);
-    }
-    return style;
 }

@@ -1,8 +1,6 @@
 // A tool-bar strip that shows an unattached menu model as a row of drop-down menu titles.
 #include "ui/mvmenubar.h"
 
-#include "ui/menustyle.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -21,15 +19,6 @@ void HighlightFirstEntry(QMenu *menu)
 {
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(menu, &down);
-}
-
-// Every drop-down of the menu, sub-menus included, wears the menu's look.
-void StyleDropDowns(QMenu *menu)
-{
-    menu->setStyle(MenuStyle());
-    for (const QAction *item : menu->actions())
-        if (item->menu())
-            StyleDropDowns(item->menu());
 }
 
 } // namespace
@@ -56,7 +45,6 @@ MVMenuBar::MVMenuBar(QWidget *owner)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Kept inside the window on every platform, never handed to a global menu bar.
     Titles->setNativeMenuBar(false);
-    Titles->setStyle(MenuStyle());
     Titles->installEventFilter(this);
     addWidget(Titles);
 }
@@ -102,7 +90,6 @@ void MVMenuBar::RemoveButtons()
 void MVMenuBar::AddButtons()
 {
     Titles->addActions(Model->actions());
-    StyleDropDowns(Model);
 }
 
 bool MVMenuBar::eventFilter(QObject *watched, QEvent *event)
