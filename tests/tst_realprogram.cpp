@@ -14,6 +14,8 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -57,11 +59,15 @@ QPoint CentredIn(const QRect &area, const QSize &window)
         + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2);
 }
 
-// A child process that is ended when the test lets go of it, however the test ends.
+// A child process that is ended when the test lets go of it, however the test ends: also when
+// the test itself is killed, so that no X server, window manager or game outlives it.
 class ChildProcess
 {
 public:
-    ChildProcess() = default;
+    ChildProcess()
+    {
+        Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
