@@ -248,7 +248,7 @@ private:
     QString WaitForWindow(const QString &title);
     void WaitForNoWindow(const QString &title);
     void Keys(const QString &window, const QStringList &keys);
-    QRect SettledOuterGeometry(const QString &window, const QPoint &expectedCorner);
+    QRect OuterGeometry(const QString &window);
     std::optional<QImage> Screenshot();
 
     std::unique_ptr<ChildProcess> FServer;
@@ -423,21 +423,14 @@ void TestRealProgram::Keys(const QString &window, const QStringList &keys)
     QCOMPARE(typed.ExitCode, 0);
 }
 
-// Where the window and its frame lie once the window manager is done with it: the corner it is
-// expected at, or wherever it still is when the time is up.
-QRect TestRealProgram::SettledOuterGeometry(const QString &window, const QPoint &expectedCorner)
+// Where the window and its frame lie, read once, as soon as the server shows the window: the
+// test does not wait for it to move into place.
+QRect TestRealProgram::OuterGeometry(const QString &window)
 {
-    QRect outer;
-    QElapsedTimer waited;
-    waited.start();
-    do {
-        if (const std::optional<QRect> now = FX->OuterGeometry(window.toUInt()))
-            outer = *now;
-        if (outer.topLeft() == expectedCorner)
-            break;
-        QTest::qWait(PollMs);
-    } while (waited.elapsed() < StepTimeoutMs);
-    return outer;
+    const std::optional<QRect> outer = FX->OuterGeometry(window.toUInt());
+    if (!outer)
+        QTest::qFail("the X server does not know the window", __FILE__, __LINE__);
+    return outer.value_or(QRect());
 }
 
 std::optional<QImage> TestRealProgram::Screenshot()
@@ -460,29 +453,24 @@ void TestRealProgram::mainWindowOpensCentredOnTheDesktopByItsFrame()
     const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
     QVERIFY(client);
     QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
-    const std::optional<QRect> outerNow = FX->OuterGeometry(FWindow.toUInt());
-    QVERIFY(outerNow);
-    QVERIFY2(outerNow->size() != client->size(), "the window manager put no frame around the window");
-    const QPoint centred = CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outerNow->size());
-    QCOMPARE(SettledOuterGeometry(FWindow, centred).topLeft(), centred);
+    const QRect outer = OuterGeometry(FWindow);
+    QVERIFY2(outer.size() != client->size(), "the window manager put no frame around the window");
+    QCOMPARE(outer.topLeft(), CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outer.size()));
 }
 
 // Guards against a box placed by its client size, one whose later openings forget its frame,
 // and a first opening that is not centred on the screen.
 void TestRealProgram::aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow()
 {
-    const std::optional<QRect> mainWindow = FX->OuterGeometry(FWindow.toUInt());
-    QVERIFY(mainWindow);
+    const QRect mainWindow = OuterGeometry(FWindow);
     for (int opening = 1; opening <= 2; ++opening) {
         Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
         const QString box = WaitForWindow(AboutTitle);
         QVERIFY(!box.isEmpty());
-        const std::optional<QRect> outerNow = FX->OuterGeometry(box.toUInt());
-        QVERIFY(outerNow);
+        const QRect outer = OuterGeometry(box);
         const QPoint expected = opening == 1
-            ? CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outerNow->size())
-            : DialogPlace(*mainWindow, outerNow->size());
-        const QRect outer = SettledOuterGeometry(box, expected);
+            ? CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outer.size())
+            : DialogPlace(mainWindow, outer.size());
         QVERIFY2(outer.topLeft() == expected,
                  qPrintable(QStringLiteral("opening %1: at %2, %3 instead of %4, %5")
                                 .arg(opening).arg(outer.x()).arg(outer.y())
@@ -496,8 +484,7 @@ void TestRealProgram::aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow()
 // first game of the day, which always beats today's best: the name is asked for.
 void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
 {
-    const std::optional<QRect> mainWindow = FX->OuterGeometry(FWindow.toUInt());
-    QVERIFY(mainWindow);
+    const QRect mainWindow = OuterGeometry(FWindow);
     Keys(FWindow, QStringList(4, QStringLiteral("ctrl+r")));
     const QString message = WaitForWindow(MessageTitle);
     QVERIFY(!message.isEmpty());
@@ -505,9 +492,8 @@ void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
 
     const QString dialog = WaitForWindow(NameTitle);
     QVERIFY(!dialog.isEmpty());
-    const QPoint expected = DialogPlace(*mainWindow, NameDialogOuterSize);
-    const QRect outer = SettledOuterGeometry(dialog, expected);
-    QCOMPARE(outer, QRect(expected, NameDialogOuterSize));
+    QCOMPARE(OuterGeometry(dialog),
+             QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
     Keys(dialog, {QStringLiteral("Return")});
     WaitForNoWindow(NameTitle);
 }
