@@ -241,6 +241,7 @@ constexpr rlim_t FileSizeLimit = 100;
 int Stage(const QString &folder, const QStringList &lines)
 {
     for (const QString &line : lines) {
+        errno = 0;
         const QStringList words = line.split(u' ');
         const QByteArray path = QFile::encodeName(folder + u'/' + words.value(1));
         const QByteArray other = QFile::encodeName(words.value(2));
@@ -753,7 +754,8 @@ void TestDesigner::exportToAPipeNeverWaitsOnItsReader()
         close(readEnd);
     QCOMPARE(shown, expected);
     QCOMPARE(received, filling + (reason.isEmpty() ? CatalogueEntry(Levels().LevelData[0]) : QByteArray()));
-    QVERIFY(QFileInfo(path).isSymLink() == false && QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    struct stat status {};
+    QVERIFY(lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()
