@@ -270,6 +270,7 @@ public:
         return 0;
     }
 
+    // EEXIST until a name no one has is found; then 0, or why the folder took no new file.
     int Error = EEXIST;
     int Fd = -1;
     QString Path;

@@ -289,7 +289,8 @@ QStringList Listing(const QString &folder)
 }
 
 // The rest of a scope as the ordinary user `nobody`, with that user's own group alone, where
-// root would be let through every refusal. Not usable where there is no such user.
+// root would be let through every refusal. Not usable where there is no such user, or where
+// root may not become it.
 class OrdinaryUser
 {
 public:
@@ -305,8 +306,8 @@ public:
         FGroups.resize(std::max(getgroups(int(FGroups.size()), FGroups.data()), 0));
         FGroup = getegid();
         FDropped = true;
-        if (setgroups(1, &nobody->pw_gid) != 0 || setegid(nobody->pw_gid) != 0 || seteuid(nobody->pw_uid) != 0)
-            qFatal("could not become nobody");
+        FUsable = setgroups(1, &nobody->pw_gid) == 0 && setegid(nobody->pw_gid) == 0
+                  && seteuid(nobody->pw_uid) == 0;
     }
     ~OrdinaryUser()
     {
@@ -696,7 +697,7 @@ void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy()
     {
         std::optional<OrdinaryUser> user;
         if (ordinaryUser && !user.emplace().Usable())
-            QSKIP("there is no ordinary user to run as");
+            QSKIP("there is no ordinary user to run as, or root may not become one");
         std::optional<SizeLimit> limit;
         if (sizeLimited)
             limit.emplace();
