@@ -474,24 +474,29 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel()
              "the name reaches out of the panel");
 }
 
-// Guards against the panel's button asking when nothing was pressed, or starting the wrong block.
+// Guards against the panel's button asking when no tile was pressed since the game over (the
+// presses of the lost game don't count), or starting the wrong block.
 void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached_data()
 {
     QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("moves");
     QTest::addColumn<int>("started");
-    QTest::newRow("27") << 27 << 21;
-    QTest::newRow("30") << 30 << 31;
-    QTest::newRow("50") << 50 << 41;
+    QTest::newRow("27, no press") << 27 << 0 << 21;
+    QTest::newRow("27, presses made") << 27 << 3 << 21;
+    QTest::newRow("30, presses made") << 30 << 1 << 31;
+    QTest::newRow("50, no press") << 50 << 0 << 41;
 }
 
 void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached()
 {
     QFETCH(int, reached);
+    QFETCH(int, moves);
     QFETCH(int, started);
     GameWindows windows;
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
-    LoseGameAt(form, reached, 0);
+    LoseGameAt(form, reached, moves);
+    QCOMPARE(form.Moves, moves);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
     QCOMPARE(form.CurrentLevel, started);
@@ -527,6 +532,7 @@ void TestGameFlow::startEntryAsksFirstThenTheExactPassword_data()
                                                << closeBox << 0;
     QTest::newRow("full-width letters")
         << "Seasonedmoi1" << true << "ＰＥＢＢＬＥ" << click << 0;
+    QTest::newRow("Kelvin sign for k") << "Bringiton1" << true << "SNOWFLA\u212AE" << click << 0;
     QTest::newRow("control character") << "Seasonedmoi1" << true << "pebble\t" << enter << 0;
     QTest::newRow("100 000 characters") << "Bringiton1" << true
                                         << QStringLiteral("snowflake").repeated(11112) << enter
