@@ -1,5 +1,7 @@
 // A press on a tile: the inversion rule (or the designer's blocker placement), the move count and
 // the completion check.
+#include "board/blockpress.h"
+
 #include "board/pressrule.h"
 #include "ui/mainwindow.h"
 

@@ -172,7 +172,4 @@ private:
     bool FDestroyed = false;
 };
 
-// The board as its tiles stand: each tile's state and whether it is a blocker.
-BoardFlags BoardOf(const TForm1 &form);
-
 extern TForm1 *Form1;
