@@ -27,7 +27,7 @@ void TForm1::BlockMouseDown(TBlock *, Qt::MouseButton, Qt::KeyboardModifiers, in
     }
     if (GameOver || !LevelSolved())
         return;
-    LevelCompleted();
+    CloseSolvedLevel();
 }
 
 bool TForm1::LevelSolved() const
