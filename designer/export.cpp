@@ -1,4 +1,5 @@
-// The level-map file: a board written as one catalogue entry, and read back.
+// The level-map text: a board written as one catalogue entry, the folder it is offered in, and
+// the words for a failed export.
 #include "designer/export.h"
 
 #include "board/design.h"
@@ -39,21 +40,6 @@ QByteArray LevelMapText(const BoardFlags &board)
     for (int row = 0; row < BoardSize; ++row)
         text += RowLine(board, row);
     return text;
-}
-
-std::optional<QString> DesignFromLevelMap(const QByteArray &text)
-{
-    // The quoted runs are every second piece between the double quotes.
-    const QList<QByteArray> pieces = text.split('"');
-    if (pieces.size() != 2 * BoardSize + 1)
-        return std::nullopt;
-    QString design;
-    for (qsizetype i = 1; i < pieces.size(); i += 2) {
-        if (pieces[i].size() != BoardSize)
-            return std::nullopt;
-        design += QString::fromLatin1(pieces[i]);
-    }
-    return design;
 }
 
 QString LevelMapFolder()

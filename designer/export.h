@@ -1,4 +1,5 @@
-// The level-map file: a board written as one catalogue entry, and read back.
+// The level-map text: a board written as one catalogue entry, the folder it is offered in, and
+// the words for a failed export.
 #pragma once
 
 #include "board/pressrule.h"
@@ -11,10 +12,6 @@
 // run of eleven design characters standing after nineteen spaces, the last one closed with ";".
 // Every line ends the platform's way, so the file is 384 bytes with "\n" and 396 with "\r\n".
 QByteArray LevelMapText(const BoardFlags &board);
-
-// The 121 design characters of a level map, read from its eleven quoted runs in order; nothing
-// when the text holds anything else than eleven runs of eleven characters.
-std::optional<QString> DesignFromLevelMap(const QByteArray &text);
 
 // Where the export dialog opens: the author's documents folder, or the home folder without one.
 QString LevelMapFolder();

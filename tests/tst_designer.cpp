@@ -2,6 +2,7 @@
 // with its dialog and its failures, the solvability readout and the menu only authors see.
 #include "fixture.h"
 
+#include "board/blockpress.h"
 #include "board/design.h"
 #include "board/levels.h"
 #include "designer/designer.h"
@@ -66,6 +67,23 @@ QString FlagsOf(const BoardFlags &board)
     for (const TileFlags &tile : board)
         flags += QChar(u'0' + int(tile.State) + 2 * int(tile.Blocker));
     return flags;
+}
+
+// The 121 design characters of a level map, read from its eleven quoted runs in order; nothing
+// when the text holds anything else than eleven runs of eleven characters.
+std::optional<QString> DesignFromLevelMap(const QByteArray &text)
+{
+    // The quoted runs are every second piece between the double quotes.
+    const QList<QByteArray> pieces = text.split('"');
+    if (pieces.size() != 2 * BoardSize + 1)
+        return std::nullopt;
+    QString design;
+    for (qsizetype i = 1; i < pieces.size(); i += 2) {
+        if (pieces[i].size() != BoardSize)
+            return std::nullopt;
+        design += QString::fromLatin1(pieces[i]);
+    }
+    return design;
 }
 
 QByteArray Contents(const QString &path)
