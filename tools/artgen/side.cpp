@@ -35,7 +35,7 @@ void PaintBackground(QImage &side)
             const bool gridLine = (x % 16 == 7) || (y % 16 == 7);
             if (gridLine)
                 colour = Scaled(colour, 1.1);
-            const double dx = (x - side.width() / 2.0) / side.width();
+            const double dx = (x - SideShown.width() / 2.0) / SideShown.width();
             colour = Scaled(colour, 1.0 - 0.6 * dx * dx);
             side.setPixel(x, y, colour.rgb());
         }
@@ -46,7 +46,7 @@ void PaintSparkles(QPainter &painter)
 {
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 60; ++i) {
-        const QPointF at(Hash01(i, 1, SparkleSeed) * SideSize.width(), Hash01(i, 2, SparkleSeed) * 480);
+        const QPointF at(Hash01(i, 1, SparkleSeed) * SideShown.width(), Hash01(i, 2, SparkleSeed) * 480);
         const double radius = 0.5 + 1.2 * Hash01(i, 3, SparkleSeed);
         QRadialGradient dot(at, radius * 2);
         dot.setColorAt(0.0, QColor(255, 240, 255, 220));
@@ -84,7 +84,7 @@ QImage DrawLetterTile(QColor colour)
 void PaintLetterTile(QPainter &painter, int index)
 {
     const QImage tile = DrawLetterTile(LetterColours[index % std::size(LetterColours)]);
-    const double centreX = SideSize.width() / 2.0 + (index % 2 == 0 ? -ZigZag : ZigZag);
+    const double centreX = SideShown.width() / 2.0 + (index % 2 == 0 ? -ZigZag : ZigZag);
     const QPointF centre(centreX, FirstLetterTop + index * LetterPitch + LetterTile / 2.0);
     painter.save();
     painter.translate(centre);
@@ -113,7 +113,8 @@ void PaintLetterTile(QPainter &painter, int index)
 
 void PaintMakerPlaque(QPainter &painter)
 {
-    const QRectF plaque = QRectF(MakerLinkArea).adjusted(1.5, 1.5, -1.5, -1.5);
+    // The plaque keeps clear of the frame below it.
+    const QRectF plaque = QRectF(MakerLinkArea).adjusted(1.5, 1.5, -1.5, -3.5);
     QLinearGradient brass(plaque.topLeft(), plaque.bottomLeft());
     brass.setColorAt(0.0, QColor(255, 230, 150));
     brass.setColorAt(0.5, QColor(200, 150, 50));
@@ -152,9 +153,9 @@ QImage DrawSide()
     for (int index = 0; index < GameName.size(); ++index)
         PaintLetterTile(painter, index);
     PaintMakerPlaque(painter);
-    painter.setPen(QPen(QColor(200, 150, 50), 2));
+    painter.setPen(QPen(QColor(200, 150, 50), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(1, 1, SideSize.width() - 2, SideSize.height() - 2));
+    painter.drawRect(QRectF(1, 1, SideShown.width() - 2, SideShown.height() - 2));
     return side;
 }
 

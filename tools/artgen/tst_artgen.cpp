@@ -2,6 +2,7 @@
 #include "artkit.h"
 #include "catalogue.h"
 #include "icons.h"
+#include "side.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -85,6 +86,7 @@ private slots:
     void bannerShowsLettersOnAFlatMaskedBackground_data();
     void bannerShowsLettersOnAFlatMaskedBackground();
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
+    void sideFrameIsWholeWhereThePanelShowsIt();
     void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
     void desktopIconsComeInEverySize_data();
     void desktopIconsComeInEverySize();
@@ -232,6 +234,25 @@ void ArtworkTest::pressExampleInvertsTheCentreAndItsFourNeighbours()
     }
     QCOMPARE(LuminanceOf(after, QRect(0, 5 * Tile, 5 * Tile, 3)), 0.0);
     QCOMPARE(LuminanceOf(before, QRect(0, 0, Tile, Tile)), 0.0);
+}
+
+// Guards against a side picture whose gold frame runs past what the side panel shows of it
+// (153 x 534 from the corner), so the panel would cut the frame's right and bottom edges.
+void ArtworkTest::sideFrameIsWholeWhereThePanelShowsIt()
+{
+    const QImage side = Load(QStringLiteral("side.bmp"));
+    auto isGold = [](QRgb pixel) {
+        return qRed(pixel) > 150 && qRed(pixel) > qGreen(pixel) + 25 && qGreen(pixel) > qBlue(pixel) + 50;
+    };
+    const int right = SideShown.width() - 1, bottom = SideShown.height() - 1;
+    for (int y = 0; y <= bottom; ++y) {
+        QVERIFY2(isGold(side.pixel(0, y)), qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+        QVERIFY2(isGold(side.pixel(right, y)), qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+    }
+    for (int x = 0; x <= right; ++x) {
+        QVERIFY2(isGold(side.pixel(x, 0)), qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+        QVERIFY2(isGold(side.pixel(x, bottom)), qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+    }
 }
 
 // Guards against an .ico that holds only one of the two small icons or that Qt cannot read.
