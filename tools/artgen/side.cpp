@@ -26,16 +26,19 @@ const QColor LetterColours[] = {QColor(220, 40, 200), QColor(40, 150, 255), QCol
                                 QColor(250, 180, 20), QColor(225, 40, 90),  QColor(140, 60, 235),
                                 QColor(20, 190, 200)};
 
-void PaintBackground(QImage &side)
+// A smooth dark gradient under a grid of one-pixel lines; at a larger scale each pixel of the
+// picture takes a square of pixels, so the lines stay as crisp.
+void PaintBackground(QImage &side, int scale)
 {
     for (int y = 0; y < side.height(); ++y) {
         for (int x = 0; x < side.width(); ++x) {
-            const double v = double(y) / side.height();
+            const int px = x / scale, py = y / scale;
+            const double v = double(py) / SideSize.height();
             QColor colour = Mix(QColor(36, 22, 78), QColor(10, 6, 28), v);
-            const bool gridLine = (x % 16 == 7) || (y % 16 == 7);
+            const bool gridLine = (px % 16 == 7) || (py % 16 == 7);
             if (gridLine)
                 colour = Scaled(colour, 1.1);
-            const double dx = (x - SideShown.width() / 2.0) / SideShown.width();
+            const double dx = (px - SideShown.width() / 2.0) / SideShown.width();
             colour = Scaled(colour, 1.0 - 0.6 * dx * dx);
             side.setPixel(x, y, colour.rgb());
         }
@@ -57,12 +60,13 @@ void PaintSparkles(QPainter &painter)
 }
 
 // A glossy coloured tile for one letter of the name, bevelled like the board's tiles.
-QImage DrawLetterTile(QColor colour)
+QImage DrawLetterTile(QColor colour, int scale)
 {
-    QImage tile = NewCanvas(LetterTile, LetterTile, colour);
-    for (int y = 0; y < LetterTile; ++y) {
-        for (int x = 0; x < LetterTile; ++x) {
-            const double dx = (x + 0.5) / LetterTile - 0.4, dy = (y + 0.5) / LetterTile - 0.35;
+    QImage tile = NewCanvas(LetterTile, LetterTile, colour, scale);
+    const int pixels = tile.width();
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const double dx = (x + 0.5) / pixels - 0.4, dy = (y + 0.5) / pixels - 0.35;
             const double light = 1.0 - std::hypot(dx, dy) * 1.3;
             tile.setPixel(x, y, Scaled(colour, 0.7 + 0.6 * light).rgb());
         }
@@ -76,14 +80,14 @@ QImage DrawLetterTile(QColor colour)
     painter.setBrush(gloss);
     painter.drawRoundedRect(QRectF(4, 4, LetterTile - 8, LetterTile * 0.45), 6, 6);
     painter.end();
-    BevelTile(tile, OnGrid(LetterTile, 3.5), 0.55, 0.5, Scaled(colour, 0.3));
+    BevelTile(tile, OnGrid(LetterTile, 3.5) * scale, 0.55, 0.5, Scaled(colour, 0.3), scale);
     return tile;
 }
 
 // One letter of the name on its coloured tile, tilted a little, the tiles zigzagging down.
-void PaintLetterTile(QPainter &painter, int index)
+void PaintLetterTile(QPainter &painter, int index, int scale)
 {
-    const QImage tile = DrawLetterTile(LetterColours[index % std::size(LetterColours)]);
+    const QImage tile = DrawLetterTile(LetterColours[index % std::size(LetterColours)], scale);
     const double centreX = SideShown.width() / 2.0 + (index % 2 == 0 ? -ZigZag : ZigZag);
     const QPointF centre(centreX, FirstLetterTop + index * LetterPitch + LetterTile / 2.0);
     painter.save();
@@ -142,16 +146,16 @@ void PaintMakerPlaque(QPainter &painter)
 
 } // namespace
 
-QImage DrawSide()
+QImage DrawSide(int scale)
 {
-    QImage side = NewCanvas(SideSize.width(), SideSize.height(), Qt::black);
-    PaintBackground(side);
+    QImage side = NewCanvas(SideSize.width(), SideSize.height(), Qt::black, scale);
+    PaintBackground(side, scale);
     QPainter painter(&side);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PaintSparkles(painter);
     for (int index = 0; index < GameName.size(); ++index)
-        PaintLetterTile(painter, index);
+        PaintLetterTile(painter, index, scale);
     PaintMakerPlaque(painter);
     painter.setPen(QPen(QColor(200, 150, 50), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
