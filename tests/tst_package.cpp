@@ -26,9 +26,9 @@ const QString Version = QStringLiteral(TESSARO_VERSION);
 // The sizes the desktop asks for, each in its own hicolor folder.
 const QList<int> IconSizes{256};
 
-QString IconPath(int size)
+QString IconPath(int size, const QString &name = QStringLiteral("tessaro"))
 {
-    return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/tessaro.png").arg(size);
+    return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
 }
 
 // A child process that is ended when the test lets go of it, however the test ends.
@@ -178,7 +178,7 @@ void TestPackage::initTestCase()
 void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
 {
     QStringList expected{
-        QStringLiteral("usr/bin/tessaro"),
+        QStringLiteral("usr/games/tessaro"),
         QStringLiteral("usr/share/applications/%1.desktop").arg(AppId),
         QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId),
         QStringLiteral("usr/share/man/man6/tessaro.6.gz"),
@@ -201,7 +201,7 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
     for (const QString &file : expected) {
         const QFile::Permissions permissions = QFileInfo(Unpacked(file)).permissions();
         QVERIFY2(permissions & QFile::ReadOther, qPrintable(file));
-        QCOMPARE(bool(permissions & QFile::ExeOther), file == QStringLiteral("usr/bin/tessaro"));
+        QCOMPARE(bool(permissions & QFile::ExeOther), file == QStringLiteral("usr/games/tessaro"));
     }
 }
 
@@ -241,11 +241,12 @@ void TestPackage::desktopEntryAndMetainfoPointAtWhatThePackageHolds()
     const QHash<QString, QString> entry =
         DesktopEntry(Unpacked(QStringLiteral("usr/share/applications/%1.desktop").arg(AppId)));
     QCOMPARE(entry.value(QStringLiteral("Exec")), QStringLiteral("tessaro"));
-    QVERIFY(QFileInfo(Unpacked(QStringLiteral("usr/bin/") + entry.value(QStringLiteral("Exec")))).isExecutable());
-    QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("tessaro"));
+    QVERIFY(QFileInfo(Unpacked(QStringLiteral("usr/games/") + entry.value(QStringLiteral("Exec")))).isExecutable());
+    const QString iconName = entry.value(QStringLiteral("Icon"));
     for (int size : IconSizes) {
-        const QImage icon(Unpacked(IconPath(size)));
-        QVERIFY2(!icon.isNull(), qPrintable(IconPath(size)));
+        const QString path = IconPath(size, iconName);
+        const QImage icon(Unpacked(path));
+        QVERIFY2(!icon.isNull(), qPrintable(path));
         QCOMPARE(icon.size(), QSize(size, size));
     }
 
@@ -325,7 +326,7 @@ void TestPackage::unpackedGameShowsItsWindow()
     gameEnvironment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     game.Process.setProcessEnvironment(gameEnvironment);
     game.Process.setProcessChannelMode(QProcess::ForwardedChannels);
-    game.Process.start(Unpacked(QStringLiteral("usr/bin/tessaro")), {});
+    game.Process.start(Unpacked(QStringLiteral("usr/games/tessaro")), {});
     QVERIFY2(game.Process.waitForStarted(StepTimeoutMs), qPrintable(game.Process.errorString()));
     const QString pid = QString::number(game.Process.processId());
 
