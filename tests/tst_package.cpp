@@ -23,8 +23,9 @@ constexpr int PollMs = 100;
 const QString AppId = QStringLiteral(TESSARO_APP_ID);
 const QString Version = QStringLiteral(TESSARO_VERSION);
 
-// The sizes the desktop asks for, each in its own hicolor folder.
-const QList<int> IconSizes{256};
+// The sizes desktops ask for, each in its own folder of the icon theme, and a scalable one.
+const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
+const QString ScalableIcon = QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg");
 
 QString IconPath(int size, const QString &name = QStringLiteral("tessaro"))
 {
@@ -187,6 +188,7 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
     };
     for (int size : IconSizes)
         expected << IconPath(size);
+    expected << ScalableIcon.arg(QStringLiteral("tessaro"));
     expected.sort();
 
     QStringList found;
@@ -249,6 +251,9 @@ void TestPackage::desktopEntryAndMetainfoPointAtWhatThePackageHolds()
         QVERIFY2(!icon.isNull(), qPrintable(path));
         QCOMPARE(icon.size(), QSize(size, size));
     }
+    QFile scalable(Unpacked(ScalableIcon.arg(iconName)));
+    QVERIFY2(scalable.open(QIODevice::ReadOnly), qPrintable(scalable.fileName()));
+    QVERIFY(scalable.readAll().contains("<svg"));
 
     const Metainfo info =
         ReadMetainfo(Unpacked(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId)));
