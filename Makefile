@@ -48,7 +48,7 @@ designer: deps
 # The package is checked as the desktop and Debian check it before it is handed out.
 package: package-deps
 	cmake --preset release $(CMAKE_ARGS)
-	cmake --build --preset package -j$(JOBS)
+	cmake --build --preset release -j$(JOBS)
 	rm -rf $(PACKAGES)
 	cpack --config $(RELEASE)/CPackConfig.cmake -B $(PACKAGES)
 	appstreamcli validate --no-net $(RELEASE)/packaging/*.metainfo.xml

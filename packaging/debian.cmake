@@ -68,17 +68,17 @@ configure_file(packaging/copyright.in ${TESSARO_PACKAGING_DIR}/copyright @ONLY)
 configure_file(packaging/changelog.in ${TESSARO_PACKAGING_DIR}/changelog @ONLY)
 
 # Manual pages and change logs go compressed, without a time stamp, so the package is the same
-# whenever it is built.
-set(tessaro_compressed "")
+# whenever it is made. They change only with the settings, so they are made with them.
+find_program(TESSARO_GZIP gzip REQUIRED)
 foreach(document tessaro.6 changelog)
-    add_custom_command(OUTPUT ${TESSARO_PACKAGING_DIR}/${document}.gz
-        COMMAND gzip -9 -n -c ${document} > ${document}.gz
-        DEPENDS ${TESSARO_PACKAGING_DIR}/${document}
+    execute_process(COMMAND ${TESSARO_GZIP} -9 -n -c ${document}
         WORKING_DIRECTORY ${TESSARO_PACKAGING_DIR}
-        VERBATIM)
-    list(APPEND tessaro_compressed ${TESSARO_PACKAGING_DIR}/${document}.gz)
+        OUTPUT_FILE ${TESSARO_PACKAGING_DIR}/${document}.gz
+        RESULT_VARIABLE tessaro_gzip_failed)
+    if(tessaro_gzip_failed)
+        message(FATAL_ERROR "gzip could not compress ${TESSARO_PACKAGING_DIR}/${document}")
+    endif()
 endforeach()
-add_custom_target(tessaro_documents ALL DEPENDS ${tessaro_compressed})
 
 install(FILES ${TESSARO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TESSARO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
