@@ -2,6 +2,7 @@
 #include "designer/designer.h"
 
 #include "designer/export.h"
+#include "designer/mapfile.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-// The level-map file: a board written as one catalogue entry, read back, and put on disk safely.
+// The level-map file: a board written as one catalogue entry, and read back.
 #pragma once
 
 #include "board/pressrule.h"
@@ -18,10 +18,6 @@ std::optional<QString> DesignFromLevelMap(const QByteArray &text);
 
 // Where the export dialog opens: the author's documents folder, or the home folder without one.
 QString LevelMapFolder();
-
-// Puts `text` into the file at `path` whole or not at all: it goes to a temporary file beside it
-// that replaces the old file only once every byte is written. Gives the reason when it can't.
-std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text);
 
 // What the author is told when the file could not be written.
 QString ExportFailureText(const QString &path, const QString &reason);

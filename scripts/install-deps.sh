@@ -9,7 +9,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
-    xvfb xdotool x11-utils imagemagick
+    libxcb1-dev
+    xvfb openbox xdotool x11-utils imagemagick
     dpkg-dev file appstream desktop-file-utils
 )
 if [[ "${1:-}" == package ]]; then
