@@ -12,7 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <memory>
+#include <signal.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -32,11 +33,15 @@ QString IconPath(int size, const QString &name = QStringLiteral("tessaro"))
     return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
 }
 
-// A child process that is ended when the test lets go of it, however the test ends.
+// A child process that is ended when the test lets go of it, however the test ends: also when
+// the test itself is killed, so that no X server or game outlives it.
 class ChildProcess
 {
 public:
-    ChildProcess() = default;
+    ChildProcess()
+    {
+        Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
