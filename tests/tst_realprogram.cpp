@@ -33,6 +33,9 @@ const QString MessageTitle = QStringLiteral("Message from Tessaro");
 const QString NameTitle = QStringLiteral("Enter Your Name!");
 constexpr QSize NameDialogOuterSize(397, 83);
 
+// The window a test looks at besides the main window.
+enum class TOpening { None, AboutBox, NameDialog };
+
 // Where things sit in the main window's client area.
 constexpr QPoint BoardPanelOrigin{2, 30};
 constexpr int TileMargin = 4;
@@ -210,6 +213,29 @@ public:
                      geometry->height + 2 * border);
     }
 
+    // What the window manager lets the player do with the window, by the atoms' names.
+    QStringList AllowedActions(xcb_window_t window)
+    {
+        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            FConnection,
+            xcb_get_property(FConnection, 0, window, Atom("_NET_WM_ALLOWED_ACTIONS"),
+                             XCB_ATOM_ATOM, 0, 64),
+            nullptr));
+        QStringList names;
+        if (!reply || reply->format != 32)
+            return names;
+        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+        for (int i = 0; i < count; ++i) {
+            const TReply<xcb_get_atom_name_reply_t> name(xcb_get_atom_name_reply(
+                FConnection, xcb_get_atom_name(FConnection, atoms[i]), nullptr));
+            if (name)
+                names << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
+                                             xcb_get_atom_name_name_length(name.get()));
+        }
+        return names;
+    }
+
 private:
     xcb_atom_t Atom(const char *name)
     {
@@ -237,6 +263,8 @@ private slots:
     void mainWindowOpensCentredOnTheDesktopByItsFrame();
     void aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow();
     void nameDialogOpensOverTheMainWindowAtItsOuterSize();
+    void eachWindowOffersOnlyItsOwnActions_data();
+    void eachWindowOffersOnlyItsOwnActions();
     void pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner();
     void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero_data();
     void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero();
@@ -246,6 +274,7 @@ private:
     void StartWindowManager();
     void StartGame();
     QString WaitForWindow(const QString &title);
+    QString OpenNameDialog();
     void WaitForNoWindow(const QString &title);
     void Keys(const QString &window, const QStringList &keys);
     QRect OuterGeometry(const QString &window);
@@ -480,22 +509,95 @@ void TestRealProgram::aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow()
     }
 }
 
-// Guards against a name dialog sized by its client area, or placed by it. Four restarts end the
-// first game of the day, which always beats today's best: the name is asked for.
+// Four restarts end the first game of the day, which always beats today's best: the name is
+// asked for once the message is answered.
+QString TestRealProgram::OpenNameDialog()
+{
+    Keys(FWindow, QStringList(4, QStringLiteral("ctrl+r")));
+    if (QTest::currentTestFailed())
+        return {};
+    const QString message = WaitForWindow(MessageTitle);
+    if (message.isEmpty())
+        return {};
+    Keys(message, {QStringLiteral("Return")});
+    if (QTest::currentTestFailed())
+        return {};
+    return WaitForWindow(NameTitle);
+}
+
+// Guards against a name dialog sized by its client area, or placed by it.
 void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
 {
     const QRect mainWindow = OuterGeometry(FWindow);
-    Keys(FWindow, QStringList(4, QStringLiteral("ctrl+r")));
-    const QString message = WaitForWindow(MessageTitle);
-    QVERIFY(!message.isEmpty());
-    Keys(message, {QStringLiteral("Return")});
-
-    const QString dialog = WaitForWindow(NameTitle);
+    const QString dialog = OpenNameDialog();
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(OuterGeometry(dialog),
              QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
     Keys(dialog, {QStringLiteral("Return")});
     WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::eachWindowOffersOnlyItsOwnActions_data()
+{
+    const QString close = QStringLiteral("_NET_WM_ACTION_CLOSE");
+    const QString minimise = QStringLiteral("_NET_WM_ACTION_MINIMIZE");
+    const QString resize = QStringLiteral("_NET_WM_ACTION_RESIZE");
+    const QStringList maximise{QStringLiteral("_NET_WM_ACTION_MAXIMIZE_HORZ"),
+                               QStringLiteral("_NET_WM_ACTION_MAXIMIZE_VERT")};
+
+    QTest::addColumn<TOpening>("opening");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("withheld");
+    // What the window has no button for, but openbox offers on every dialog (minimise) and on
+    // every window the player may resize (maximise), whatever the program asks for.
+    QTest::addColumn<QStringList>("keptByTheWindowManager");
+
+    QTest::newRow("main window") << TOpening::None << MainTitle << QStringList{close, minimise}
+                                 << maximise + QStringList{resize} << QStringList{};
+    QTest::newRow("About box") << TOpening::AboutBox << AboutTitle << QStringList{close}
+                               << maximise + QStringList{resize} << QStringList{minimise};
+    QTest::newRow("name dialog") << TOpening::NameDialog << NameTitle
+                                 << QStringList{close, resize} << QStringList{}
+                                 << maximise + QStringList{minimise};
+}
+
+// Guards against a fixed window that the window manager lets the player maximise or resize, and a
+// window without its close box (or the main window without its minimise box). The window
+// manager's own word is read: the actions it allows are the buttons it gives the window.
+void TestRealProgram::eachWindowOffersOnlyItsOwnActions()
+{
+    QFETCH(TOpening, opening);
+    QFETCH(QString, title);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, withheld);
+    QFETCH(QStringList, keptByTheWindowManager);
+
+    QString window = FWindow;
+    if (opening == TOpening::AboutBox) {
+        Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
+        window = WaitForWindow(title);
+    } else if (opening == TOpening::NameDialog) {
+        window = OpenNameDialog();
+    }
+    QVERIFY(!window.isEmpty());
+
+    // The window manager writes them before it shows the window.
+    const QStringList actions = FX->AllowedActions(window.toUInt());
+    const auto present = [&actions](const QStringList &wanted) {
+        QStringList found;
+        for (const QString &action : wanted)
+            if (actions.contains(action))
+                found << action;
+        return found;
+    };
+    QCOMPARE(present(offered), offered);
+    QVERIFY2(present(withheld).isEmpty(), qPrintable(present(withheld).join(u' ')));
+    if (!keptByTheWindowManager.isEmpty()) {
+        QEXPECT_FAIL("", "openbox gives every dialog a minimise box and every resizable window "
+                         "a maximise box", Continue);
+        QVERIFY(present(keptByTheWindowManager).isEmpty());
+    }
 }
 
 // Guards against a press through the window system not reaching the tile, or a banner that the
