@@ -4,6 +4,8 @@
 #include "flow/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
+#include "ui/boardaccessible.h"
+#include "ui/boardcursor.h"
 #include "ui/fonts.h"
 #include "ui/mvmenubar.h"
 
@@ -85,6 +87,8 @@ TForm1::TForm1(QWidget *owner)
     setWindowIcon(ProgramIcon());
     setFont(SansFont());
     setFixedSize(ClientWidth, ClientHeight);
+    // Before any control is made, so that a screen reader's questions reach the board's answers.
+    InstallBoardAccessibility();
 
     BuildPictureHolders();
     BuildDesignedControls();
@@ -99,6 +103,7 @@ TForm1::TForm1(QWidget *owner)
     PlaceOverlays();
     SizeStatusPanels();
     UpdateStatus();
+    BoardCursor = new TBoardCursor(*this);
 
     // The window opens centred on the desktop.
     if (const QScreen *desktop = QGuiApplication::primaryScreen())
@@ -107,6 +112,8 @@ TForm1::TForm1(QWidget *owner)
 
 TForm1::~TForm1()
 {
+    // The cursor watches the tiles and the overlays; it goes before they do.
+    delete std::exchange(BoardCursor, nullptr);
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;
