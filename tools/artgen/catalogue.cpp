@@ -83,11 +83,15 @@ bool WriteIcons(const QString &folder, QString &error)
         error = QStringLiteral("cannot create %1").arg(folder);
         return false;
     }
-    const QString png = QDir(folder).filePath(QStringLiteral("tessaro.png"));
-    if (!DrawSmoothIcon().save(png, "PNG")) {
-        error = QStringLiteral("cannot write %1").arg(png);
-        return false;
+    for (const int size : DesktopIconSizes) {
+        const QString png = QDir(folder).filePath(QStringLiteral("tessaro-%1.png").arg(size));
+        if (!DrawSmoothIcon(size).save(png, "PNG")) {
+            error = QStringLiteral("cannot write %1").arg(png);
+            return false;
+        }
     }
+    if (!WriteFile(QDir(folder).filePath(QStringLiteral("tessaro.svg")), IconSvg(), error))
+        return false;
     const QByteArray ico = IcoFile({DrawPixelIcon(LargeIconSize), DrawPixelIcon(SmallIconSize)});
     return WriteFile(QDir(folder).filePath(QStringLiteral("tessaro.ico")), ico, error);
 }

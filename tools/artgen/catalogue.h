@@ -17,7 +17,7 @@ QList<Picture> ArtPictures();
 
 // Writes every picture as a BMP into `folder`, creating it if needed; on failure says why.
 bool WriteArt(const QString &folder, QString &error);
-// Writes tessaro.png and tessaro.ico into `folder`, creating it if needed; on failure says why.
+// Writes tessaro-<size>.png for every desktop icon size, tessaro.svg and tessaro.ico into `folder`, creating it if needed; on failure says why.
 bool WriteIcons(const QString &folder, QString &error);
 
 } // namespace artgen

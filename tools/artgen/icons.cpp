@@ -1,4 +1,4 @@
-// The program icon, a cross of lit tiles: 16-colour bitmaps, a smooth PNG and a two-size .ico.
+// The program icon, a cross of lit tiles: 16-colour bitmaps, smooth PNGs, an SVG and a .ico.
 #include "icons.h"
 
 #include "artkit.h"
@@ -9,7 +9,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace artgen {
 
@@ -85,25 +87,64 @@ void PaintPixelTile(QImage &icon, int left, int top, int size, bool lit)
     }
 }
 
-// The rounded board under the smooth icon's tiles, glowing magenta behind the cross.
+// The smooth icon's board on its 256-unit grid: a rounded square, and the glow behind the cross.
+constexpr double BackingInset = 4, BackingSide = 248, BackingCorner = 40, BackingRim = 3;
+constexpr double GlowReach = 0.45; // of the icon's side
+const QColor BackingTop(64, 44, 120), BackingBottom(14, 8, 32), BackingRimColour(120, 96, 200);
+const QColor GlowColour(255, 120, 230);
+constexpr int GlowAlpha = 150;
+// Tiles and gaps on the same grid. Tiles land on whole pixels, and a gap never closes up.
+constexpr double IconTile = 70, IconGap = 8;
+// Below this many pixels a textured face turns to mush, so small icons show flat faces.
+constexpr int TexturedIconTile = 12;
+const QColor FlatLit(236, 90, 214), FlatLitLight(255, 190, 245), FlatDark(58, 36, 96), FlatDarkLight(90, 66, 134);
+
+struct IconLayout
+{
+    int Tile, Gap;
+    double Margin;
+};
+
+IconLayout LayoutFor(int size)
+{
+    const double unit = size / double(SmoothIconSize);
+    const int tile = std::max(2, int(IconTile * unit));
+    const int gap = std::max(1, int(IconGap * unit));
+    return {tile, gap, std::floor((size - GridCells * tile - (GridCells - 1) * gap) / 2.0)};
+}
+
 void PaintSmoothBacking(QPainter &painter, int size)
 {
     const double unit = size / double(SmoothIconSize);
-    const QRectF backing(4 * unit, 4 * unit, 248 * unit, 248 * unit);
+    const QRectF backing(BackingInset * unit, BackingInset * unit, BackingSide * unit, BackingSide * unit);
     QPainterPath rounded;
-    rounded.addRoundedRect(backing, 40 * unit, 40 * unit);
+    rounded.addRoundedRect(backing, BackingCorner * unit, BackingCorner * unit);
     QLinearGradient board(backing.topLeft(), backing.bottomRight());
-    board.setColorAt(0.0, QColor(64, 44, 120));
-    board.setColorAt(1.0, QColor(14, 8, 32));
-    painter.setPen(QPen(QColor(120, 96, 200), 3 * unit));
+    board.setColorAt(0.0, BackingTop);
+    board.setColorAt(1.0, BackingBottom);
+    painter.setPen(QPen(BackingRimColour, BackingRim * unit));
     painter.setBrush(board);
     painter.drawPath(rounded);
-    QRadialGradient glow(QPointF(size / 2.0, size / 2.0), size * 0.45);
-    glow.setColorAt(0.0, QColor(255, 120, 230, 150));
-    glow.setColorAt(1.0, QColor(255, 120, 230, 0));
+    QRadialGradient glow(QPointF(size / 2.0, size / 2.0), size * GlowReach);
+    QColor glowCentre = GlowColour;
+    glowCentre.setAlpha(GlowAlpha);
+    QColor glowEdge = GlowColour;
+    glowEdge.setAlpha(0);
+    glow.setColorAt(0.0, glowCentre);
+    glow.setColorAt(1.0, glowEdge);
     painter.setPen(Qt::NoPen);
     painter.setBrush(glow);
     painter.drawPath(rounded);
+}
+
+// A tile too small for the Plasma face: flat, with a lighter top-left edge.
+QImage FlatTile(int size, bool lit)
+{
+    QImage tile(size, size, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(lit ? FlatLitLight : FlatDarkLight);
+    QPainter painter(&tile);
+    painter.fillRect(1, 1, size - 1, size - 1, lit ? FlatLit : FlatDark);
+    return tile;
 }
 
 } // namespace
@@ -136,17 +177,102 @@ QImage DrawSmoothIcon(int size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PaintSmoothBacking(painter, size);
-    const double unit = size / double(SmoothIconSize);
-    const int tile = int(70 * unit), gap = int(8 * unit);
-    const double margin = (size - GridCells * tile - (GridCells - 1) * gap) / 2.0;
-    const QImage lit = DrawTile(TileSet::Plasma, true, tile);
-    const QImage dark = DrawTile(TileSet::Plasma, false, tile);
+    const IconLayout layout = LayoutFor(size);
+    const bool textured = layout.Tile >= TexturedIconTile;
+    const QImage lit = textured ? DrawTile(TileSet::Plasma, true, layout.Tile) : FlatTile(layout.Tile, true);
+    const QImage dark = textured ? DrawTile(TileSet::Plasma, false, layout.Tile) : FlatTile(layout.Tile, false);
+    const int pitch = layout.Tile + layout.Gap;
     for (int row = 0; row < GridCells; ++row)
         for (int column = 0; column < GridCells; ++column)
-            painter.drawImage(QPointF(margin + column * (tile + gap), margin + row * (tile + gap)),
+            painter.drawImage(QPointF(layout.Margin + column * pitch, layout.Margin + row * pitch),
                               InCross(row, column) ? lit : dark);
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+QString SvgColour(QColor colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QString SvgOpacity(int alpha)
+{
+    return QString::number(alpha / 255.0, 'f', 3);
+}
+
+// One tile of the vector icon: the Plasma face's swirl of colour as a radial gradient, a lit
+// top-left bevel and a shaded bottom-right one, in a thin grout.
+QString SvgTile(double left, double top, double side, bool lit)
+{
+    const double bevel = side * 3 / TileSize;
+    return QStringLiteral(
+               "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%3\" fill=\"%4\"/>\n"
+               "  <rect x=\"%5\" y=\"%6\" width=\"%7\" height=\"%7\" fill=\"url(#%8)\"/>\n"
+               "  <path d=\"M%5 %6h%7l-%9 %9h-%10v%10l-%9 %9z\" fill=\"#ffffff\" fill-opacity=\"%11\"/>\n"
+               "  <path d=\"M%12 %13h-%7l%9 -%9h%10v-%10l%9 -%9z\" fill=\"#000000\" fill-opacity=\"0.45\"/>\n")
+        .arg(left)
+        .arg(top)
+        .arg(side)
+        .arg(lit ? QStringLiteral("#300846") : QStringLiteral("#08040e"))
+        .arg(left + 1)
+        .arg(top + 1)
+        .arg(side - 2)
+        .arg(lit ? QStringLiteral("lit") : QStringLiteral("dark"))
+        .arg(bevel)
+        .arg(side - 2 - 2 * bevel)
+        .arg(lit ? QStringLiteral("0.5") : QStringLiteral("0.18"))
+        .arg(left + side - 1)
+        .arg(top + side - 1);
+}
+
+} // namespace
+
+QByteArray IconSvg()
+{
+    const int size = SmoothIconSize;
+    const IconLayout layout = LayoutFor(size);
+    QString svg = QStringLiteral(
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" viewBox=\"0 0 %1 %1\">\n"
+                      " <defs>\n"
+                      "  <linearGradient id=\"board\" x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\">\n"
+                      "   <stop offset=\"0\" stop-color=\"%2\"/><stop offset=\"1\" stop-color=\"%3\"/>\n"
+                      "  </linearGradient>\n"
+                      "  <radialGradient id=\"glow\" gradientUnits=\"userSpaceOnUse\" cx=\"%4\" cy=\"%4\" r=\"%5\">\n"
+                      "   <stop offset=\"0\" stop-color=\"%6\" stop-opacity=\"%7\"/>"
+                      "<stop offset=\"1\" stop-color=\"%6\" stop-opacity=\"0\"/>\n"
+                      "  </radialGradient>\n"
+                      "  <radialGradient id=\"lit\" cx=\"0.5\" cy=\"0.5\" r=\"0.7\">\n"
+                      "   <stop offset=\"0\" stop-color=\"#fff8ff\"/><stop offset=\"0.2\" stop-color=\"#ff6ee1\"/>\n"
+                      "   <stop offset=\"0.55\" stop-color=\"#cd1ec8\"/><stop offset=\"1\" stop-color=\"#460c8c\"/>\n"
+                      "  </radialGradient>\n"
+                      "  <radialGradient id=\"dark\" cx=\"0.5\" cy=\"0.5\" r=\"0.7\">\n"
+                      "   <stop offset=\"0\" stop-color=\"#4e3670\"/><stop offset=\"1\" stop-color=\"#120a22\"/>\n"
+                      "  </radialGradient>\n"
+                      " </defs>\n"
+                      " <rect x=\"%8\" y=\"%8\" width=\"%9\" height=\"%9\" rx=\"%10\" fill=\"url(#board)\" "
+                      "stroke=\"%11\" stroke-width=\"%12\"/>\n"
+                      " <rect x=\"%8\" y=\"%8\" width=\"%9\" height=\"%9\" rx=\"%10\" fill=\"url(#glow)\"/>\n"
+                      " <g>\n")
+                      .arg(size)
+                      .arg(SvgColour(BackingTop), SvgColour(BackingBottom))
+                      .arg(size / 2.0)
+                      .arg(size * GlowReach)
+                      .arg(SvgColour(GlowColour), SvgOpacity(GlowAlpha))
+                      .arg(BackingInset)
+                      .arg(BackingSide)
+                      .arg(BackingCorner)
+                      .arg(SvgColour(BackingRimColour))
+                      .arg(BackingRim);
+    const int pitch = layout.Tile + layout.Gap;
+    for (int row = 0; row < GridCells; ++row)
+        for (int column = 0; column < GridCells; ++column)
+            svg += SvgTile(layout.Margin + column * pitch, layout.Margin + row * pitch, layout.Tile,
+                           InCross(row, column));
+    svg += QStringLiteral(" </g>\n</svg>\n");
+    return svg.toUtf8();
 }
 
 namespace {

@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = application.arguments();
     if (arguments.size() < 2 || arguments.size() > 3) {
         err << "usage: tessaro_artgen <output-folder> [<icon-folder>]\n"
-               "  writes the game's pictures (BMP) into <output-folder>, and tessaro.png and\n"
-               "  tessaro.ico into <icon-folder> when it is given\n";
+               "  writes the game's pictures (BMP) into <output-folder>, and the desktop icons\n"
+               "  (tessaro-<size>.png, tessaro.svg, tessaro.ico) into <icon-folder> when it is given\n";
         return 2;
     }
     QString error;

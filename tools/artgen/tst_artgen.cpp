@@ -1,10 +1,12 @@
 // Checks the drawn artwork against what the game relies on: file formats, contrast and masking.
 #include "artkit.h"
 #include "catalogue.h"
+#include "icons.h"
 
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 #include <QtTest>
 #include <algorithm>
@@ -84,6 +86,9 @@ private slots:
     void bannerShowsLettersOnAFlatMaskedBackground();
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
     void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
+    void desktopIconsComeInEverySize_data();
+    void desktopIconsComeInEverySize();
+    void scalableIconIsWellFormedSvg();
     void twoRunsWriteIdenticalFiles();
     void committedArtIsWhatTheGeneratorDraws();
 
@@ -246,7 +251,54 @@ void ArtworkTest::iconFileHoldsTheThirtyTwoAndSixteenPixelIcons()
     QCOMPARE(large.size(), QSize(32, 32));
     const QImage drawn = QImage(m_art.filePath(QStringLiteral("icon32.bmp"))).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(large.convertToFormat(QImage::Format_RGB32), drawn);
-    QCOMPARE(QImage(m_icons.filePath(QStringLiteral("tessaro.png"))).size(), QSize(256, 256));
+}
+
+void ArtworkTest::desktopIconsComeInEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : DesktopIconSizes)
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+// Guards against a missing or mis-sized theme icon, and against one drawn as an opaque square
+// or with its cross lost: the rounded corners are (all but) clear, the lit centre tile is lighter than the dark
+// corner tile.
+void ArtworkTest::desktopIconsComeInEverySize()
+{
+    QFETCH(int, size);
+    const QImage icon(m_icons.filePath(QStringLiteral("tessaro-%1.png").arg(size)));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    QVERIFY(qAlpha(icon.pixel(0, 0)) < 16);
+    QVERIFY(qAlpha(icon.pixel(size - 1, size - 1)) < 16);
+    const int third = size / 3;
+    const double centre = MeanLuminance(icon.copy(third + third / 4, third + third / 4, third / 2, third / 2));
+    const double corner = MeanLuminance(icon.copy(third / 4, third / 4, third / 2, third / 2));
+    QVERIFY2(centre > 1.5 * corner, qPrintable(QStringLiteral("centre %1, corner %2").arg(centre).arg(corner)));
+}
+
+// Guards against a scalable icon a desktop cannot read: well-formed SVG on the 256 grid with
+// the nine tiles of the cross.
+void ArtworkTest::scalableIconIsWellFormedSvg()
+{
+    QFile file(m_icons.filePath(QStringLiteral("tessaro.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int tiles = 0;
+    bool rootSeen = false;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (!rootSeen) {
+            rootSeen = true;
+            QCOMPARE(xml.name(), QStringLiteral("svg"));
+            QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")), QStringLiteral("0 0 256 256"));
+        }
+        const QStringView fill = xml.attributes().value(QStringLiteral("fill"));
+        tiles += fill == QStringLiteral("url(#lit)") || fill == QStringLiteral("url(#dark)");
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(tiles, 9);
 }
 
 // Guards against drawing that depends on time, chance or uncleared memory, which would churn
