@@ -21,14 +21,17 @@ void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier
     QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
 }
 
-// Walks the cursor to `target` with the arrows, rows first.
-void WalkTo(TForm1 &form, int target)
+// Walks the cursor to `target` with the arrows, rows first; false if it gets stuck on the way.
+bool WalkTo(TForm1 &form, int target)
 {
-    while (TileRow(form.BoardCursor->Index()) != TileRow(target))
-        Key(form, TileRow(target) < TileRow(form.BoardCursor->Index()) ? Qt::Key_Up : Qt::Key_Down);
-    while (TileColumn(form.BoardCursor->Index()) != TileColumn(target))
-        Key(form, TileColumn(target) < TileColumn(form.BoardCursor->Index()) ? Qt::Key_Left
-                                                                            : Qt::Key_Right);
+    for (int step = 0; step < 2 * BoardSize && form.BoardCursor->Index() != target; ++step) {
+        const int at = form.BoardCursor->Index();
+        if (TileRow(at) != TileRow(target))
+            Key(form, TileRow(target) < TileRow(at) ? Qt::Key_Up : Qt::Key_Down);
+        else
+            Key(form, TileColumn(target) < TileColumn(at) ? Qt::Key_Left : Qt::Key_Right);
+    }
+    return form.BoardCursor->Index() == target;
 }
 
 QList<bool> StatesOf(const TForm1 &form)
@@ -216,7 +219,7 @@ void TestBoardCursor::keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen()
     Key(form, Qt::Key_Return);
     QCOMPARE(form.CurrentLevel, 2);
     for (int tile : levelTwo) {
-        WalkTo(form, tile);
+        QVERIFY(WalkTo(form, tile));
         Key(form, Qt::Key_Space);
     }
     QVERIFY(form.LevelComplete);
