@@ -48,15 +48,19 @@ QRect TileRect(const TForm1 &form, int index)
     return QRect(tile->mapTo(&form, QPoint(0, 0)), tile->size());
 }
 
-// The window's picture with one tile's square painted over, to compare the rest.
-QImage WithoutTile(const TForm1 &form, QImage picture, int index)
+// The window's picture with one place painted over, to compare the rest.
+QImage WithoutRect(QImage picture, const QRect &place)
 {
-    const QRect place = TileRect(form, index);
     const qreal ratio = picture.devicePixelRatio();
     for (int y = int(place.top() * ratio); y < int((place.bottom() + 1) * ratio); ++y)
         for (int x = int(place.left() * ratio); x < int((place.right() + 1) * ratio); ++x)
             picture.setPixel(x, y, 0);
     return picture;
+}
+
+QImage WithoutTile(const TForm1 &form, const QImage &picture, int index)
+{
+    return WithoutRect(picture, TileRect(form, index));
 }
 
 QImage Grab(TForm1 &form)
@@ -224,8 +228,12 @@ void TestBoardCursor::keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen()
     }
     QVERIFY(form.LevelComplete);
     QCOMPARE(form.Moves, int(levelTwo.size()) + 1);
-    QVERIFY(!form.BoardCursor->Shown()); // the closed board shows no cursor
-    QCOMPARE(Grab(form), mouseSolved);
+    // The closed board shows no cursor; the next-level button shows that it has the keys.
+    QVERIFY(!form.BoardCursor->Shown());
+    const QImage keyboardSolved = Grab(form);
+    const QRect button(form.ButNextLevel->mapTo(&form, QPoint(0, 0)), form.ButNextLevel->size());
+    QVERIFY(keyboardSolved.copy(button) != mouseSolved.copy(button));
+    QCOMPARE(WithoutRect(keyboardSolved, button), WithoutRect(mouseSolved, button));
 
     Key(form, Qt::Key_Return);
     QCOMPARE(form.CurrentLevel, 3);

@@ -213,9 +213,10 @@ void TBoardCursor::Refresh()
     FShown = shown;
     if (announce)
         AnnounceFocusedTile(FForm.Blocks[FIndex]);
+    // Handed over as by a key, so the button shows that it has the focus.
     if (FInUse && !shown)
         if (QPushButton *button = OverlayButton(); button && FForm.focusWidget() != button)
-            button->setFocus(Qt::OtherFocusReason);
+            button->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool TBoardCursor::BoardOpen() const
