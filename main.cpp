@@ -1,11 +1,17 @@
 // Tessaro: light out every tile, fifty levels in a row.
 #include "ui/application.h"
 #include "ui/mainwindow.h"
+#include "ui/menustyle.h"
 #include "ui/startup.h"
 
 int main(int argc, char **argv)
 {
+    const bool x11Chosen = ChooseX11OnWayland();
     TApplication application(argc, argv);
+    if (x11Chosen)
+        ForgetX11Choice();
+    // The desktop's style, with the game's own menu marks.
+    QApplication::setStyle(new TMenuStyle);
     try {
         TStartup windows;
         Form1->show();

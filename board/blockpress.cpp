@@ -15,9 +15,10 @@ void TForm1::BlockMouseDown(TBlock *, Qt::MouseButton, Qt::KeyboardModifiers, in
             pressed->SetBlocker(true);
             pressed->SetState(false);
         } else {
-            // A blocker neighbour's state flips too, but it keeps its face and never counts.
-            for (int index : InvertedTiles(X))
-                Blocks[index]->SetState(!Blocks[index]->State());
+            const BoardFlags after = BoardAfterPress(BoardOf(*this), X);
+            for (int k = 0; k < TileCount; ++k)
+                if (Blocks[k]->State() != after[k].State)
+                    Blocks[k]->SetState(after[k].State);
             ++Moves;
             UpdateStatus();
         }

@@ -1,4 +1,4 @@
-// Which tiles a press inverts, and whether a board is solved.
+// Which tiles a press inverts, the board it leaves, and whether a board is solved.
 #include "board/pressrule.h"
 
 #include <algorithm>
@@ -17,6 +17,15 @@ std::vector<int> InvertedTiles(int index)
     if (row + 1 < BoardSize)
         tiles.push_back(index + BoardSize);
     return tiles;
+}
+
+BoardFlags BoardAfterPress(BoardFlags board, int index)
+{
+    if (board[index].Blocker)
+        return board;
+    for (int tile : InvertedTiles(index))
+        board[tile].State = !board[tile].State;
+    return board;
 }
 
 bool BoardSolved(const BoardFlags &board)

@@ -1,4 +1,4 @@
-// Which tiles a press inverts, and whether a board is solved.
+// Which tiles a press inverts, the board it leaves, and whether a board is solved.
 #pragma once
 
 #include "board/geometry.h"
@@ -16,6 +16,11 @@ struct TileFlags
     bool Blocker = false;
 };
 using BoardFlags = std::array<TileFlags, TileCount>;
+
+// The board after a press on `index`: every tile InvertedTiles names changes state, a blocker
+// neighbour too (it keeps its blocker face and never counts). A blocker takes no press: pressed,
+// it leaves the board as it was.
+BoardFlags BoardAfterPress(BoardFlags board, int index);
 
 // A board is solved when no tile other than a blocker is lit; a lit blocker doesn't count.
 bool BoardSolved(const BoardFlags &board);

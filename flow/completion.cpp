@@ -36,8 +36,7 @@ void TForm1::ButNextLevelClick()
     ++CurrentLevel;
     ButNextLevel->hide();
     ImgLevelComplete->hide();
-    RestartLevel->setEnabled(true);
-    RestartCurrentLevelloose1life1->setEnabled(true);
+    SetRestartEnabled(true);
     LoadLevel(CurrentLevel);
     UpdateStatus();
 }
@@ -68,10 +67,9 @@ void TForm1::StartGame()
     Panel3->hide();
     Panel4->hide();
     GameInProgress = false;
-    RestartLevel->setEnabled(true);
+    SetRestartEnabled(true);
     ImgLevelComplete->hide();
     ButNextLevel->hide();
-    RestartCurrentLevelloose1life1->setEnabled(true);
     LoadLevel(CurrentLevel);
     UpdateStatus();
 }

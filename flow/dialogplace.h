@@ -3,21 +3,16 @@
 #pragma once
 
 #include "flow/rules.h"
+#include "ui/windowframe.h"
 
 #include <QDialog>
 #include <QWindow>
 
-// A window's size with its frame. Qt measures a widget's frame only once it is shown, but its
-// native window knows the frame as soon as it exists.
-inline QSize OuterSize(QWidget *window)
+inline void PlaceDialog(QWidget *dialog, QWidget *mainWindow)
 {
-    window->winId();
-    return window->size().grownBy(window->windowHandle()->frameMargins());
-}
-
-inline void PlaceDialog(QWidget *dialog, const QWidget *mainWindow)
-{
-    dialog->move(DialogPlace(mainWindow->frameGeometry(), OuterSize(dialog)));
+    PlaceByFrame(dialog, [mainWindow](QSize outer) {
+        return DialogPlace(OuterGeometry(mainWindow), outer);
+    });
 }
 
 inline int ExecOver(QDialog *dialog, QWidget *mainWindow)

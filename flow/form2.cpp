@@ -18,7 +18,7 @@ constexpr int ClientHeight = 58;
 } // namespace
 
 TForm2::TForm2(QWidget *owner)
-    : QDialog(owner)
+    : TBuiltOnShow<QDialog>(owner, [this] { BuildControls(); })
 {
     Form2 = this;
     setObjectName(QStringLiteral("Form2"));
@@ -26,13 +26,6 @@ TForm2::TForm2(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-}
-
-void TForm2::setVisible(bool visible)
-{
-    if (visible && !EdPassword)
-        BuildControls();
-    QDialog::setVisible(visible);
 }
 
 void TForm2::BuildControls()

@@ -1,13 +1,15 @@
 // The password dialog: one field that shows a star for each character, and OK.
 #pragma once
 
+#include "ui/builtonshow.h"
+
 #include <QDialog>
 
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-class TForm2 : public QDialog
+class TForm2 : public TBuiltOnShow<QDialog>
 {
     Q_OBJECT
 
@@ -17,8 +19,6 @@ public:
     // Made at the first opening: measuring their text would hold up the game's start.
     QLineEdit *EdPassword = nullptr;
     QPushButton *Button1 = nullptr;
-
-    void setVisible(bool visible) override;
 
     // Every opening starts with an empty field that has the keyboard focus.
     void FormActivate();

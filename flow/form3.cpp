@@ -2,11 +2,11 @@
 #include "flow/form3.h"
 
 #include "ui/application.h"
+#include "ui/windowframe.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QWindow>
 #include <limits>
 
 TForm3 *Form3 = nullptr;
@@ -19,22 +19,14 @@ constexpr QSize NameDialogOuterSize(397, 83);
 } // namespace
 
 TForm3::TForm3(QWidget *owner)
-    : QDialog(owner)
+    : TBuiltOnShow<QDialog>(owner, [this] { BuildControls(); })
 {
     Form3 = this;
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Enter Your Name!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    // Until its native window exists the dialog has no frame, and the whole outer size is its.
-    resize(NameDialogOuterSize);
-}
-
-void TForm3::setVisible(bool visible)
-{
-    if (visible && !EdName)
-        BuildControls();
-    QDialog::setVisible(visible);
+    SetOuterSize(this, NameDialogOuterSize);
 }
 
 void TForm3::BuildControls()
@@ -72,16 +64,6 @@ void TForm3::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     FormActivate();
-}
-
-// The client area is what the frame leaves of the outer size, once the native window knows its
-// frame. A window manager that frames the dialog only after showing it leaves the outer size to
-// the client area.
-bool TForm3::event(QEvent *event)
-{
-    if (event->type() == QEvent::WinIdChange && windowHandle())
-        resize(NameDialogOuterSize.shrunkBy(windowHandle()->frameMargins()));
-    return QDialog::event(event);
 }
 
 bool TForm3::eventFilter(QObject *watched, QEvent *event)

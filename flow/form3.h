@@ -1,13 +1,15 @@
 // The name dialog of today's best game: one field and OK.
 #pragma once
 
+#include "ui/builtonshow.h"
+
 #include <QDialog>
 
 class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
-class TForm3 : public QDialog
+class TForm3 : public TBuiltOnShow<QDialog>
 {
     Q_OBJECT
 
@@ -18,8 +20,6 @@ public:
     QLineEdit *EdName = nullptr;
     QPushButton *Button1 = nullptr;
 
-    void setVisible(bool visible) override;
-
     // Every opening starts with an empty field that has the keyboard focus.
     void FormActivate();
     // Enter in the field closes the dialog with OK; true when the key was taken.
@@ -27,7 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
     libbenchmark-dev
     fonts-dejavu-core
-    xvfb xdotool x11-utils imagemagick
+    libxcb1-dev
+    xvfb openbox xdotool x11-utils imagemagick
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

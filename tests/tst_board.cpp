@@ -6,6 +6,19 @@
 #include <QTest>
 #include <algorithm>
 
+namespace {
+
+// Each tile as 0 to 3: lit adds 1, blocker adds 2, so a blocker's own state shows too.
+QString Flags(const BoardFlags &board)
+{
+    QString flags;
+    for (const TileFlags &tile : board)
+        flags += QChar(u'0' + int(tile.State) + 2 * int(tile.Blocker));
+    return flags;
+}
+
+} // namespace
+
 class TestBoard : public QObject
 {
     Q_OBJECT
@@ -14,6 +27,7 @@ private slots:
     void pressInvertsTheTileAndItsNeighboursOnTheBoard_data();
     void pressInvertsTheTileAndItsNeighboursOnTheBoard();
     void pressesCommuteAndAPressTwiceRestoresTheBoard();
+    void blockerTakesNoPressButFlipsUnseenBesideOne();
     void boardIsSolvedOnlyWhenNoNonBlockerIsLit();
     void everyDesignHasItsTileCounts_data();
     void everyDesignHasItsTileCounts();
@@ -43,21 +57,52 @@ void TestBoard::pressInvertsTheTileAndItsNeighboursOnTheBoard()
     QFETCH(QList<int>, inverted);
     const std::vector<int> tiles = InvertedTiles(pressed);
     QCOMPARE(QList<int>(tiles.begin(), tiles.end()), inverted);
+
+    // The press itself changes exactly those tiles, on a dark board and on a lit one.
+    for (const bool lit : {false, true}) {
+        BoardFlags before{};
+        for (TileFlags &tile : before)
+            tile.State = lit;
+        const BoardFlags after = BoardAfterPress(before, pressed);
+        QList<int> changed;
+        for (int k = 0; k < TileCount; ++k)
+            if (after[k].State != before[k].State)
+                changed << k;
+        std::sort(inverted.begin(), inverted.end());
+        QCOMPARE(changed, inverted);
+    }
 }
 
-// Guards against a press rule that depends on order or leaves traces.
+// Guards against a press that depends on order or leaves traces.
 void TestBoard::pressesCommuteAndAPressTwiceRestoresTheBoard()
 {
-    const auto press = [](BoardFlags board, int index) {
-        for (int tile : InvertedTiles(index))
-            board[tile].State = !board[tile].State;
-        return board;
+    const auto press = [](const BoardFlags &board, int first, int second) {
+        return Flags(BoardAfterPress(BoardAfterPress(board, first), second));
     };
-    const BoardFlags start = *ParseDesign(Levels().LevelData[1]);
-    const auto designOf = [](const BoardFlags &board) { return DesignOf(board); };
-    QCOMPARE(designOf(press(press(start, 37), 37)), designOf(start));
-    QCOMPARE(designOf(press(press(start, 12), 100)), designOf(press(press(start, 100), 12)));
-    QCOMPARE(designOf(press(press(start, 59), 60)), designOf(press(press(start, 60), 59)));
+    // Level 2 has no blocker; level 31 has one at 60.
+    for (const int slot : {1, 30}) {
+        const BoardFlags start = *ParseDesign(Levels().LevelData[slot]);
+        QCOMPARE(press(start, 37, 37), Flags(start));
+        QCOMPARE(press(start, 59, 59), Flags(start));
+        QCOMPARE(press(start, 12, 100), press(start, 100, 12));
+        QCOMPARE(press(start, 59, 60), press(start, 60, 59));
+    }
+}
+
+// Guards against a blocker that takes a press, turns into a plain tile, or stops its neighbour's
+// press from reaching the tiles beyond it.
+void TestBoard::blockerTakesNoPressButFlipsUnseenBesideOne()
+{
+    const BoardFlags level31 = *ParseDesign(Levels().LevelData[30]);
+    QVERIFY(level31[60].Blocker);
+    QCOMPARE(Flags(BoardAfterPress(level31, 60)), Flags(level31));
+
+    const BoardFlags after = BoardAfterPress(level31, 59);
+    for (int k = 0; k < TileCount; ++k) {
+        const bool inverted = k == 59 || k == 58 || k == 60 || k == 48 || k == 70;
+        QCOMPARE(after[k].State, level31[k].State != inverted);
+        QCOMPARE(after[k].Blocker, level31[k].Blocker);
+    }
 }
 
 // Guards against a lit blocker keeping a level unsolved, or a lit tile being missed.

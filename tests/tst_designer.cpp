@@ -63,13 +63,6 @@ QString FlagsOf(const BoardFlags &board)
     return flags;
 }
 
-BoardFlags Pressed(BoardFlags board, int index)
-{
-    for (int tile : InvertedTiles(index))
-        board[tile].State = !board[tile].State;
-    return board;
-}
-
 QByteArray Contents(const QString &path)
 {
     QFile file(path);
@@ -355,7 +348,7 @@ void TestDesigner::cleanupTestCase()
 void TestDesigner::levelMapIsTheBoardLaidOutAsACatalogueEntry()
 {
     // Level 31 after a press on tile 59, which lights the blocker at tile 60.
-    const BoardFlags board = Pressed(*ParseDesign(Levels().LevelData[30]), 59);
+    const BoardFlags board = BoardAfterPress(*ParseDesign(Levels().LevelData[30]), 59);
     QVERIFY(board[60].State && board[60].Blocker);
     const QByteArray expected = WithNativeLineEnds("    LevelData[x] = \n"
                                                    "                   \"00000000000\"\n"
@@ -664,7 +657,7 @@ void TestDesigner::clearingEmptiesTheBoardAndChangesNothingElse()
     if (!closed && blockerMode)
         expected[0].Blocker = true;
     else if (!closed)
-        expected = Pressed(expected, 0);
+        expected = BoardAfterPress(expected, 0);
     PressTile(form, 0);
     QCOMPARE(FlagsOf(BoardOf(form)), FlagsOf(expected));
     QCOMPARE(form.Moves, before[1].toInt() + (closed || blockerMode ? 0 : 1));

@@ -1,12 +1,16 @@
 // Checks that the tool-bar menu shows a menu model as drop-down titles the player can use with
 // the mouse and the keyboard.
+#include "ui/menustyle.h"
 #include "ui/mvmenubar.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -71,6 +75,28 @@ Fixture::Fixture()
 QMenu *OpenMenu()
 {
     return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+// One menu entry as the style draws it, in a menu where entries can carry a check mark.
+QImage DrawnEntry(const QStyle &style, QStyleOptionMenuItem::CheckType checkType, bool checked)
+{
+    QStyleOptionMenuItem entry;
+    entry.rect = QRect(0, 0, 160, 24);
+    entry.palette = style.standardPalette();
+    entry.state = QStyle::State_Enabled;
+    entry.menuItemType = QStyleOptionMenuItem::Normal;
+    entry.text = QStringLiteral("Go easy on me");
+    entry.font = QApplication::font();
+    entry.fontMetrics = QFontMetrics(entry.font);
+    entry.checkType = checkType;
+    entry.checked = checked;
+    entry.menuHasCheckableItems = true;
+    entry.maxIconWidth = 16;
+    QImage image(entry.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(entry.palette.color(QPalette::Window));
+    QPainter painter(&image);
+    style.drawControl(QStyle::CE_MenuItem, &entry, &painter);
+    return image;
 }
 
 void CloseMenus()
@@ -153,6 +179,10 @@ private slots:
     void AltLetterDropsTheMenuOfAVisibleEnabledItem_data();
     void AltLetterDropsTheMenuOfAVisibleEnabledItem();
     void AltAloneEntersMenuModeOnTheFirstTitle();
+    void AltAloneShowsTheTitleTheArrowsStartFrom_data();
+    void AltAloneShowsTheTitleTheArrowsStartFrom();
+    void OnlyTheCheckedEntryShowsAMark_data();
+    void OnlyTheCheckedEntryShowsAMark();
     void LeftAndRightMoveBetweenMenusAndWrap_data();
     void LeftAndRightMoveBetweenMenusAndWrap();
     void RightOpensANestedSubMenuAndLeftClosesIt();
@@ -396,6 +426,46 @@ void TestMVMenuBar::AltAloneEntersMenuModeOnTheFirstTitle()
 
     QTest::keyClick(menuMode, Qt::Key_Down);
     QTRY_COMPARE(OpenMenu(), F->Items[0]);
+}
+
+void TestMVMenuBar::AltAloneShowsTheTitleTheArrowsStartFrom_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void TestMVMenuBar::AltAloneShowsTheTitleTheArrowsStartFrom()
+{
+    // Guards against a menu mode that shows nothing: the player cannot tell the arrows now
+    // move along the bar.
+    QFETCH(QString, style);
+    QApplication::setStyle(new TMenuStyle(QStyleFactory::create(style)));
+    QVERIFY(ShowActive());
+    const QRect firstTitle = F->Bar->ButtonRect(0);
+    const QImage before = F->Bar->grab(firstTitle).toImage();
+    QTest::keyPress(&F->Window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&F->Window, Qt::Key_Alt);
+    QVERIFY(QApplication::focusWidget() && F->Bar->isAncestorOf(QApplication::focusWidget()));
+    QTRY_VERIFY(F->Bar->grab(firstTitle).toImage() != before);
+}
+
+void TestMVMenuBar::OnlyTheCheckedEntryShowsAMark_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void TestMVMenuBar::OnlyTheCheckedEntryShowsAMark()
+{
+    // Guards against empty boxes on the unchecked entries, which read as separate switches.
+    QFETCH(QString, style);
+    const TMenuStyle menus(QStyleFactory::create(style));
+    const QImage plain = DrawnEntry(menus, QStyleOptionMenuItem::NotCheckable, false);
+    QCOMPARE(DrawnEntry(menus, QStyleOptionMenuItem::NonExclusive, false), plain);
+    QCOMPARE(DrawnEntry(menus, QStyleOptionMenuItem::Exclusive, false), plain);
+    QVERIFY(DrawnEntry(menus, QStyleOptionMenuItem::NonExclusive, true) != plain);
 }
 
 void TestMVMenuBar::LeftAndRightMoveBetweenMenusAndWrap_data()

@@ -177,10 +177,8 @@ struct RandomPlayer
 
     void ExpectPress(int index)
     {
-        if (Form.LevelComplete || Expected[index].Blocker)
-            return;
-        for (int tile : InvertedTiles(index))
-            Expected[tile].State = !Expected[tile].State;
+        if (!Form.LevelComplete)
+            Expected = BoardAfterPress(Expected, index);
     }
 
     void ExpectDesign(int level) { Expected = *ParseDesign(Form.LevelList->LevelData[level - 1]); }

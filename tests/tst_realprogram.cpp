@@ -1,15 +1,21 @@
-// The built program in a real X server: a press sent through the server shows the completion
-// banner, and closing the window ends the program with exit code 0.
+// The built program on a real desktop: its own X server with a window manager, driven through
+// the server as a player drives it, its windows measured by the server itself.
 #include "board/geometry.h"
+#include "flow/rules.h"
 #include "ui/mainwindow.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -20,6 +26,12 @@ constexpr int StartTimeoutMs = 60000;
 constexpr int StepTimeoutMs = 20000;
 constexpr int ExitTimeoutMs = 30000;
 constexpr int PollMs = 100;
+
+const QString MainTitle = QStringLiteral("Tessaro");
+const QString AboutTitle = QStringLiteral("About Tessaro");
+const QString MessageTitle = QStringLiteral("Message from Tessaro");
+const QString NameTitle = QStringLiteral("Enter Your Name!");
+constexpr QSize NameDialogOuterSize(397, 83);
 
 // Where things sit in the main window's client area.
 constexpr QPoint BoardPanelOrigin{2, 30};
@@ -41,11 +53,21 @@ QPoint TileCentre(int index)
                                      TileMargin + TileSize * TileRow(index) + TileSize / 2);
 }
 
-// A child process that is ended when the test lets go of it, however the test ends.
+QPoint CentredIn(const QRect &area, const QSize &window)
+{
+    return area.topLeft()
+        + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2);
+}
+
+// A child process that is ended when the test lets go of it, however the test ends: also when
+// the test itself is killed, so that no X server, window manager or game outlives it.
 class ChildProcess
 {
 public:
-    ChildProcess() = default;
+    ChildProcess()
+    {
+        Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    }
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;
 
@@ -119,35 +141,86 @@ double BannerShare(const QImage &screenshot, const QImage &banner, QPoint origin
     return opaque == 0 ? 0.0 : double(shown) / opaque;
 }
 
-// Sends the window the close request a window manager sends when its close button is clicked.
-bool AskWindowToClose(const QByteArray &display, xcb_window_t window)
+struct FreeReply
 {
-    xcb_connection_t *connection = xcb_connect(display.constData(), nullptr);
-    const auto atom = [connection](const char *name) {
-        const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, qstrlen(name), name);
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    };
-    bool sent = false;
-    if (!xcb_connection_has_error(connection)) {
-        xcb_client_message_event_t request{};
-        request.response_type = XCB_CLIENT_MESSAGE;
-        request.format = 32;
-        request.window = window;
-        request.type = atom("WM_PROTOCOLS");
-        request.data.data32[0] = atom("WM_DELETE_WINDOW");
-        request.data.data32[1] = XCB_CURRENT_TIME;
-        if (request.type != XCB_ATOM_NONE && request.data.data32[0] != XCB_ATOM_NONE) {
-            xcb_send_event(connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
-                           reinterpret_cast<const char *>(&request));
-            sent = xcb_flush(connection) > 0;
-        }
+    void operator()(void *reply) const { std::free(reply); }
+};
+template <class Reply>
+using TReply = std::unique_ptr<Reply, FreeReply>;
+
+// The X server's own account of its windows.
+class XServer
+{
+public:
+    explicit XServer(const QByteArray &display)
+        : FConnection(xcb_connect(display.constData(), nullptr))
+    {
     }
-    xcb_disconnect(connection);
-    return sent;
-}
+    ~XServer() { xcb_disconnect(FConnection); }
+    XServer(const XServer &) = delete;
+    XServer &operator=(const XServer &) = delete;
+
+    bool Connected() const { return !xcb_connection_has_error(FConnection); }
+
+    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root; }
+
+    // A window manager announces itself on the root window once it manages windows.
+    bool WindowManagerRuns()
+    {
+        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            FConnection,
+            xcb_get_property(FConnection, 0, Root(), Atom("_NET_SUPPORTING_WM_CHECK"),
+                             XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
+        return reply && xcb_get_property_value_length(reply.get()) == 4;
+    }
+
+    // The client area in screen coordinates.
+    std::optional<QRect> ClientGeometry(xcb_window_t window)
+    {
+        const TReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, window), nullptr));
+        const TReply<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
+            FConnection, xcb_translate_coordinates(FConnection, window, Root(), 0, 0), nullptr));
+        if (!geometry || !corner)
+            return std::nullopt;
+        return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
+    }
+
+    // The window with everything the window manager put around it: the top-level window of the
+    // screen that holds it, borders included.
+    std::optional<QRect> OuterGeometry(xcb_window_t window)
+    {
+        xcb_window_t outer = window;
+        for (;;) {
+            const TReply<xcb_query_tree_reply_t> tree(
+                xcb_query_tree_reply(FConnection, xcb_query_tree(FConnection, outer), nullptr));
+            if (!tree)
+                return std::nullopt;
+            if (tree->parent == tree->root)
+                break;
+            outer = tree->parent;
+        }
+        const TReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, outer), nullptr));
+        if (!geometry)
+            return std::nullopt;
+        const int border = geometry->border_width;
+        return QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                     geometry->height + 2 * border);
+    }
+
+private:
+    xcb_atom_t Atom(const char *name)
+    {
+        const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name),
+            nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    xcb_connection_t *FConnection;
+};
 
 } // namespace
 
@@ -157,19 +230,32 @@ class TestRealProgram : public QObject
 
 private slots:
     void initTestCase();
+    void init();
+    void cleanup();
     void cleanupTestCase();
 
+    void mainWindowOpensCentredOnTheDesktopByItsFrame();
+    void aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow();
+    void nameDialogOpensOverTheMainWindowAtItsOuterSize();
     void pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner();
-    void closingTheWindowEndsTheProgramWithExitCodeZero();
+    void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero_data();
+    void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero();
 
 private:
     void StartServer();
+    void StartWindowManager();
     void StartGame();
-    void WaitForGameWindow();
+    QString WaitForWindow(const QString &title);
+    void WaitForNoWindow(const QString &title);
+    void Keys(const QString &window, const QStringList &keys);
+    QRect OuterGeometry(const QString &window);
     std::optional<QImage> Screenshot();
 
     std::unique_ptr<ChildProcess> FServer;
+    std::unique_ptr<ChildProcess> FWindowManager;
     std::unique_ptr<ChildProcess> FGame;
+    std::unique_ptr<XServer> FX;
+    QTemporaryDir FWindowManagerHome;
     QByteArray FDisplay;
     QProcessEnvironment FEnvironment;
     QString FWindow;
@@ -180,16 +266,30 @@ void TestRealProgram::initTestCase()
     StartServer();
     if (QTest::currentTestFailed())
         return;
+    StartWindowManager();
+}
+
+// Every test meets a game just started, its main window on the screen.
+void TestRealProgram::init()
+{
     StartGame();
     if (QTest::currentTestFailed())
         return;
-    WaitForGameWindow();
+    FWindow = WaitForWindow(MainTitle);
 }
 
-// The game goes before its X server, whatever became of the tests.
+void TestRealProgram::cleanup()
+{
+    FGame.reset();
+    FWindow.clear();
+}
+
+// The game goes before the window manager, and both before their X server.
 void TestRealProgram::cleanupTestCase()
 {
     FGame.reset();
+    FX.reset();
+    FWindowManager.reset();
     FServer.reset();
 }
 
@@ -217,19 +317,38 @@ void TestRealProgram::StartServer()
 
     FEnvironment = QProcessEnvironment::systemEnvironment();
     FEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(FDisplay));
-    const ToolRun geometry = RunTool(FEnvironment, QStringLiteral("xdotool"),
-                                     {QStringLiteral("getdisplaygeometry")});
-    QVERIFY2(geometry.Failure.isEmpty(), qPrintable(geometry.Failure));
-    QCOMPARE(geometry.Output.trimmed(), QStringLiteral("%1 %2").arg(ScreenWidth).arg(ScreenHeight).toLatin1());
+    FX = std::make_unique<XServer>(FDisplay);
+    QVERIFY2(FX->Connected(), FDisplay.constData());
 }
 
-// The game talks to the X server; the sanitizers' leak report is left out, since the window
-// system's libraries keep memory until the process ends.
+// Openbox with its stock settings, whatever the machine's user has made of them: Alt+F4 closes
+// the active window.
+void TestRealProgram::StartWindowManager()
+{
+    QVERIFY(FWindowManagerHome.isValid());
+    QProcessEnvironment environment = FEnvironment;
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FWindowManagerHome.path());
+    FWindowManager = std::make_unique<ChildProcess>();
+    FWindowManager->Process.setProcessEnvironment(environment);
+    FWindowManager->Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    FWindowManager->Process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY2(FWindowManager->Process.waitForStarted(StepTimeoutMs),
+             qPrintable(QStringLiteral("openbox did not start (install it with scripts/install-deps.sh): ")
+                        + FWindowManager->Process.errorString()));
+    QElapsedTimer waited;
+    waited.start();
+    while (!FX->WindowManagerRuns() && FWindowManager->Process.state() == QProcess::Running
+           && waited.elapsed() < StartTimeoutMs)
+        QTest::qWait(PollMs);
+    QVERIFY2(FX->WindowManagerRuns(), "openbox did not take over the screen");
+}
+
+// The game as a player starts it: the platform is left to the game, and the sanitizers' leak
+// check stays on (CTest's settings, with the suppressions for the system libraries).
 void TestRealProgram::StartGame()
 {
     QProcessEnvironment environment = FEnvironment;
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     FGame = std::make_unique<ChildProcess>();
     FGame->Process.setProcessEnvironment(environment);
     FGame->Process.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -238,25 +357,80 @@ void TestRealProgram::StartGame()
              qPrintable(FGame->Process.errorString()));
 }
 
-void TestRealProgram::WaitForGameWindow()
+// The one window on the screen with this title, once the server shows it.
+QString TestRealProgram::WaitForWindow(const QString &title)
 {
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < StartTimeoutMs && FGame->Process.state() == QProcess::Running) {
         const ToolRun search = RunTool(FEnvironment, QStringLiteral("xdotool"),
                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
-        QVERIFY2(search.Failure.isEmpty(), qPrintable(search.Failure));
+                                        QStringLiteral("--name"),
+                                        QLatin1Char('^') + QRegularExpression::escape(title)
+                                            + QLatin1Char('$')});
+        if (!search.Failure.isEmpty()) {
+            QTest::qFail(qPrintable(search.Failure), __FILE__, __LINE__);
+            return {};
+        }
         const QList<QByteArray> windows = search.Output.trimmed().split('\n');
         if (search.ExitCode == 0 && !windows.first().isEmpty()) {
-            QCOMPARE(windows.size(), 1);
-            FWindow = QString::fromLatin1(windows.first());
-            return;
+            if (windows.size() != 1) {
+                QTest::qFail(qPrintable(title + QStringLiteral(" shows more than once")),
+                             __FILE__, __LINE__);
+                return {};
+            }
+            return QString::fromLatin1(windows.first());
         }
         QTest::qWait(PollMs);
     }
-    QVERIFY2(FGame->Process.state() == QProcess::Running, "the game ended before its window showed");
-    QFAIL("the game's window did not show");
+    QTest::qFail(qPrintable(FGame->Process.state() == QProcess::Running
+                                ? title + QStringLiteral(" did not show")
+                                : QStringLiteral("the game ended before ") + title + QStringLiteral(" showed")),
+                 __FILE__, __LINE__);
+    return {};
+}
+
+void TestRealProgram::WaitForNoWindow(const QString &title)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < StepTimeoutMs) {
+        const ToolRun search = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"),
+                                        QLatin1Char('^') + QRegularExpression::escape(title)
+                                            + QLatin1Char('$')});
+        if (search.Failure.isEmpty() && search.ExitCode != 0)
+            return;
+        QTest::qWait(PollMs);
+    }
+    QTest::qFail(qPrintable(title + QStringLiteral(" is still open")), __FILE__, __LINE__);
+}
+
+// Keys typed by the player into this window: the window manager makes it the active window first.
+void TestRealProgram::Keys(const QString &window, const QStringList &keys)
+{
+    const ToolRun activate = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                     {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
+                                      window});
+    QVERIFY2(activate.Failure.isEmpty(), qPrintable(activate.Failure));
+    QCOMPARE(activate.ExitCode, 0);
+    const ToolRun typed = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                              QStringLiteral("50")}
+                                      + keys);
+    QVERIFY2(typed.Failure.isEmpty(), qPrintable(typed.Failure));
+    QCOMPARE(typed.ExitCode, 0);
+}
+
+// Where the window and its frame lie, read once, as soon as the server shows the window: the
+// test does not wait for it to move into place.
+QRect TestRealProgram::OuterGeometry(const QString &window)
+{
+    const std::optional<QRect> outer = FX->OuterGeometry(window.toUInt());
+    if (!outer)
+        QTest::qFail("the X server does not know the window", __FILE__, __LINE__);
+    return outer.value_or(QRect());
 }
 
 std::optional<QImage> TestRealProgram::Screenshot()
@@ -271,6 +445,57 @@ std::optional<QImage> TestRealProgram::Screenshot()
     if (image.isNull())
         return std::nullopt;
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// Guards against a window centred by its client area, so that its frame hangs off the centre.
+void TestRealProgram::mainWindowOpensCentredOnTheDesktopByItsFrame()
+{
+    const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
+    QVERIFY(client);
+    QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
+    const QRect outer = OuterGeometry(FWindow);
+    QVERIFY2(outer.size() != client->size(), "the window manager put no frame around the window");
+    QCOMPARE(outer.topLeft(), CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outer.size()));
+}
+
+// Guards against a box placed by its client size, one whose later openings forget its frame,
+// and a first opening that is not centred on the screen.
+void TestRealProgram::aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow()
+{
+    const QRect mainWindow = OuterGeometry(FWindow);
+    for (int opening = 1; opening <= 2; ++opening) {
+        Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
+        const QString box = WaitForWindow(AboutTitle);
+        QVERIFY(!box.isEmpty());
+        const QRect outer = OuterGeometry(box);
+        const QPoint expected = opening == 1
+            ? CentredIn(QRect(0, 0, ScreenWidth, ScreenHeight), outer.size())
+            : DialogPlace(mainWindow, outer.size());
+        QVERIFY2(outer.topLeft() == expected,
+                 qPrintable(QStringLiteral("opening %1: at %2, %3 instead of %4, %5")
+                                .arg(opening).arg(outer.x()).arg(outer.y())
+                                .arg(expected.x()).arg(expected.y())));
+        Keys(box, {QStringLiteral("Return")});
+        WaitForNoWindow(AboutTitle);
+    }
+}
+
+// Guards against a name dialog sized by its client area, or placed by it. Four restarts end the
+// first game of the day, which always beats today's best: the name is asked for.
+void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
+{
+    const QRect mainWindow = OuterGeometry(FWindow);
+    Keys(FWindow, QStringList(4, QStringLiteral("ctrl+r")));
+    const QString message = WaitForWindow(MessageTitle);
+    QVERIFY(!message.isEmpty());
+    Keys(message, {QStringLiteral("Return")});
+
+    const QString dialog = WaitForWindow(NameTitle);
+    QVERIFY(!dialog.isEmpty());
+    QCOMPARE(OuterGeometry(dialog),
+             QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
+    Keys(dialog, {QStringLiteral("Return")});
+    WaitForNoWindow(NameTitle);
 }
 
 // Guards against a press through the window system not reaching the tile, or a banner that the
@@ -307,12 +532,19 @@ void TestRealProgram::pressOnTheSolvingTileThroughTheServerShowsTheCompletionBan
     QVERIFY2(shareAfter >= BannerShownShare, qPrintable(QString::number(shareAfter)));
 }
 
-// Guards against a window whose closing leaves the program running, or a program that fails
-// (a sanitizer report, a crash) on its way out.
-void TestRealProgram::closingTheWindowEndsTheProgramWithExitCodeZero()
+void TestRealProgram::closingTheGameAsAPlayerDoesEndsItWithExitCodeZero_data()
 {
-    QVERIFY(!FWindow.isEmpty());
-    QVERIFY(AskWindowToClose(FDisplay, FWindow.toUInt()));
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("Alt+F4 to the window manager") << QStringList{QStringLiteral("alt+F4")};
+    QTest::newRow("Game, Exit") << QStringList{QStringLiteral("alt+g"), QStringLiteral("x")};
+}
+
+// Guards against a close that leaves the program running, and a program that fails (a leak or
+// sanitizer report, a crash) on its way out.
+void TestRealProgram::closingTheGameAsAPlayerDoesEndsItWithExitCodeZero()
+{
+    QFETCH(QStringList, keys);
+    Keys(FWindow, keys);
     QVERIFY2(FGame->Process.waitForFinished(ExitTimeoutMs), "the program still runs");
     QCOMPARE(FGame->Process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(FGame->Process.exitCode(), 0);

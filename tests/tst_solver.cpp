@@ -27,10 +27,8 @@ constexpr std::array<int, PlayableLevels> FewestPressesByLevel = {
 
 BoardFlags AfterPresses(BoardFlags board, const std::vector<int> &presses)
 {
-    for (int press : presses) {
-        for (int tile : InvertedTiles(press))
-            board[tile].State = !board[tile].State;
-    }
+    for (int press : presses)
+        board = BoardAfterPress(board, press);
     return board;
 }
 

@@ -69,7 +69,7 @@ QPoint ScreenCentrePlace(const QRect &screen, const QSize &box)
 } // namespace
 
 TAboutBox::TAboutBox(QWidget *owner)
-    : QDialog(owner)
+    : TBuiltOnShow<QDialog>(owner, [this] { BuildContents(); })
 {
     AboutBox = this;
     setObjectName(QStringLiteral("AboutBox"));
@@ -81,18 +81,8 @@ TAboutBox::TAboutBox(QWidget *owner)
     setFixedSize(BoxWidth, BoxHeight);
 }
 
-// Nobody sees the box's contents before it opens, and measuring their text would hold up the
-// game's start.
-void TAboutBox::setVisible(bool visible)
-{
-    if (visible && !FBuilt)
-        BuildContents();
-    QDialog::setVisible(visible);
-}
-
 void TAboutBox::BuildContents()
 {
-    FBuilt = true;
     BuildPanel();
     BuildMakerLines();
 
@@ -174,7 +164,9 @@ void TAboutBox::showEvent(QShowEvent *event)
     if (!FShownBefore) {
         FShownBefore = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(ScreenCentrePlace(screen->geometry(), OuterSize(this)));
+            PlaceByFrame(this, [screen = screen->geometry()](QSize outer) {
+                return ScreenCentrePlace(screen, outer);
+            });
     }
     QDialog::showEvent(event);
 }

@@ -1,6 +1,8 @@
 // The About box: the game's name, its maker and where to find more of its games.
 #pragma once
 
+#include "ui/builtonshow.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -8,14 +10,14 @@ class QLabel;
 class QPushButton;
 class TImage;
 
-class TAboutBox : public QDialog
+class TAboutBox : public TBuiltOnShow<QDialog>
 {
     Q_OBJECT
 
 public:
     explicit TAboutBox(QWidget *owner = nullptr);
 
-    // Made when the box is first shown.
+    // Made when the box is first shown: nobody sees them before.
     QFrame *Panel1 = nullptr;
     QLabel *ProductName = nullptr, *Version = nullptr;
     // The line that names the maker, Label1 the link.
@@ -29,9 +31,6 @@ public:
     void Label1Click();
     void Label5Click();
 
-    // The box's contents are built the first time it is shown.
-    void setVisible(bool visible) override;
-
 protected:
     // The box opens centred on the screen the first time; afterwards where it was put.
     void showEvent(QShowEvent *event) override;
@@ -41,7 +40,6 @@ private:
     void BuildPanel();
     void BuildMakerLines();
 
-    bool FBuilt = false;
     bool FShownBefore = false;
 };
 

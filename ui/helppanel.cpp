@@ -116,8 +116,7 @@ void TForm1::BuildHelpPanel()
 void TForm1::Howtoplay1Click()
 {
     Panel4->show();
-    RestartLevel->setEnabled(false);
-    RestartCurrentLevelloose1life1->setEnabled(false);
+    SetRestartEnabled(false);
 }
 
 void TForm1::HelpExecute()
@@ -130,8 +129,6 @@ void TForm1::HelpExecute()
 void TForm1::Button2Click()
 {
     Panel4->hide();
-    if (ImgLevelComplete->isHidden() && Panel2->isHidden()) {
-        RestartLevel->setEnabled(true);
-        RestartCurrentLevelloose1life1->setEnabled(true);
-    }
+    if (ImgLevelComplete->isHidden() && Panel2->isHidden())
+        SetRestartEnabled(true);
 }

@@ -1,20 +1,17 @@
 // The main window: how it is built, laid out and torn down.
 #include "ui/mainwindow.h"
 
-#include "flow/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardcursor.h"
+#include "ui/builtonshow.h"
 #include "ui/fonts.h"
 #include "ui/mvmenubar.h"
+#include "ui/windowframe.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
-#include <functional>
-#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -24,29 +21,6 @@ constexpr int ToolBarHeight = 26;
 constexpr int StatusBarHeight = 24;
 constexpr int SidePanelLeft = 542;
 constexpr int SidePanelWidth = 155;
-
-// A control whose contents are made the first time it is shown: until then nobody sees them,
-// and making them (measuring text, decoding pictures) would hold up the window's start.
-template <class Control>
-class TBuiltOnShow : public Control
-{
-public:
-    TBuiltOnShow(QWidget *parent, std::function<void()> build)
-        : Control(parent), FBuild(std::move(build))
-    {
-    }
-
-    // Made before the control turns visible, so that its contents show with it.
-    void setVisible(bool visible) override
-    {
-        if (visible && FBuild)
-            std::exchange(FBuild, nullptr)();
-        Control::setVisible(visible);
-    }
-
-private:
-    std::function<void()> FBuild;
-};
 
 QFrame *StylePanel(QFrame *panel, QFrame::Shadow shadow)
 {
@@ -106,8 +80,7 @@ TForm1::TForm1(QWidget *owner)
     BoardCursor = new TBoardCursor(*this);
 
     // The window opens centred on the desktop.
-    if (const QScreen *desktop = QGuiApplication::primaryScreen())
-        move(desktop->availableGeometry().center() - rect().center());
+    PlaceOnDesktopCentre(this);
 }
 
 TForm1::~TForm1()

@@ -6,6 +6,29 @@
 #include "ui/aboutbox.h"
 #include "ui/mainwindow.h"
 
+#include <QtGlobal>
+
+namespace {
+
+constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+
+} // namespace
+
+bool ChooseX11OnWayland()
+{
+    const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    if (!wayland || qEnvironmentVariableIsSet(PlatformVariable)
+        || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return false;
+    return qputenv(PlatformVariable, "xcb");
+}
+
+void ForgetX11Choice()
+{
+    qunsetenv(PlatformVariable);
+}
+
 // The main window comes first: the others are placed over it when they are shown.
 TStartup::TStartup()
     : FForm1(std::make_unique<TForm1>())

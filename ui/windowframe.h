@@ -1,0 +1,36 @@
+// A top-level window's frame: what the window manager adds around the client area, and placing
+// a window by its outer corner and outer size.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+class QWidget;
+
+// The frame around `window`'s client area. A shown window's frame is the one it wears; a hidden
+// window's is the one the window manager says it will put around it. Without a window manager
+// there is none.
+QMargins FrameMargins(QWidget *window);
+
+// A window's size with its frame.
+QSize OuterSize(QWidget *window);
+
+// Where a shown window lies on the screen with its frame.
+QRect OuterGeometry(QWidget *window);
+
+// Gives `window` this outer size the next time it is placed: its client area is what the frame
+// leaves. Later placements keep whatever size the player gave it.
+void SetOuterSize(QWidget *window, QSize outer);
+
+// Where a window goes: its outer top-left corner for its outer size.
+using TPlacement = std::function<QPoint(QSize outer)>;
+
+// Places `window` so that its frame's corner lands where `place` says. A window manager that
+// frames the window other than it said places it again once the window is on the screen.
+void PlaceByFrame(QWidget *window, TPlacement place);
+
+// Centred on the desktop: the primary screen less its panels.
+void PlaceOnDesktopCentre(QWidget *window);
