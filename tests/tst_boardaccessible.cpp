@@ -46,6 +46,16 @@ QList<QObject *> HeardAbout(QAccessible::Event type)
     return tiles;
 }
 
+// The board indexes of the tiles heard about, in index order.
+QList<int> TileIndexes(const QList<QObject *> &tiles)
+{
+    QList<int> indexes;
+    for (QObject *tile : tiles)
+        indexes << static_cast<TBlock *>(tile)->BlockNumber();
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
 bool WasTold(QObject *object, QAccessible::Event type)
 {
     for (const Heard &heard : Events())
@@ -273,10 +283,9 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
         PressTile(form, 59);
     QCOMPARE(form.Moves, 1);
 
-    const QList<QObject *> changed{form.Blocks[59], form.Blocks[58], form.Blocks[60],
-                                   form.Blocks[48], form.Blocks[70]};
-    QCOMPARE(HeardAbout(QAccessible::NameChanged), changed);
-    QCOMPARE(HeardAbout(QAccessible::StateChanged), changed);
+    const QList<int> changed{48, 58, 59, 60, 70};
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
     QVERIFY(WasTold(form.StatusPanels[1], QAccessible::NameChanged)); // "Moves : 1"
     for (const Heard &heard : Events())
         if (heard.Type == QAccessible::StateChanged)

@@ -476,6 +476,21 @@ void TestBoardCursor::escapeClosesTheInstructionsAsCloseHelpDoes()
     QCOMPARE(QApplication::focusWidget(), form.ButNextLevel); // back on the button under the help
     Key(form, Qt::Key_Escape); // no instructions open: Escape does nothing
     QVERIFY(form.ButNextLevel->isVisible());
+
+    // The menu bar keeps the focus after menu mode; Escape still reaches the instructions, and
+    // in menu mode it leaves menu mode first.
+    Key(form, Qt::Key_Space);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(form.MenuBar->isAncestorOf(QApplication::focusWidget()));
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(form.Panel4->isVisible());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
 }
 
 // Guards against a hidden button keeping the focus: after the next-level button was clicked, a

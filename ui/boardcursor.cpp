@@ -5,6 +5,7 @@
 #include "ui/mainwindow.h"
 #include "ui/mvmenubar.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -122,12 +123,15 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
         // A window being minimised hides its controls too; that is no change on the board.
         if (!event->spontaneous()) {
             DropFocusFrom(static_cast<QWidget *>(watched));
+            ListenForEscape();
             Refresh();
         }
         return false;
     case QEvent::Show:
-        if (!event->spontaneous())
+        if (!event->spontaneous()) {
+            ListenForEscape();
             Refresh();
+        }
         return false;
     default:
         return false;
@@ -136,11 +140,6 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
 
 bool TBoardCursor::KeyPress(const QKeyEvent &key)
 {
-    // Escape closes the instructions, as their own button does.
-    if (key.key() == Qt::Key_Escape && IsShown(FForm.Panel4)) {
-        FForm.Button2->click();
-        return true;
-    }
     const BoardKey role = BoardKeyOf(key.key(), key.modifiers());
     if (role == BoardKey::None || !KeysReachBoard())
         return false;
@@ -217,6 +216,23 @@ void TBoardCursor::Refresh()
     if (FInUse && !shown)
         if (QPushButton *button = OverlayButton(); button && FForm.focusWidget() != button)
             button->setFocus(Qt::ShortcutFocusReason);
+}
+
+// Escape closes the instructions, as their own button does. It is a key of the window, so that
+// it also reaches past a menu bar that kept the focus after menu mode; a menu or menu mode that
+// is still open takes Escape first.
+void TBoardCursor::ListenForEscape()
+{
+    const bool helpShown = IsShown(FForm.Panel4);
+    if (helpShown && !FCloseHelp) {
+        FCloseHelp = new QAction(this);
+        FCloseHelp->setShortcut(QKeySequence(Qt::Key_Escape));
+        FCloseHelp->setShortcutContext(Qt::WindowShortcut);
+        connect(FCloseHelp, &QAction::triggered, FForm.Button2, &QPushButton::click);
+        FForm.addAction(FCloseHelp);
+    }
+    if (FCloseHelp)
+        FCloseHelp->setEnabled(helpShown);
 }
 
 bool TBoardCursor::BoardOpen() const

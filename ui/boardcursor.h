@@ -1,10 +1,11 @@
 // The keyboard's way onto the board: a cursor that the arrows move and Space or Enter presses,
-// and the overlays' buttons taking the keys while the board is closed.
+// the overlays' buttons taking the keys while the board is closed, Escape closing the help.
 #pragma once
 
 #include <QObject>
 #include <Qt>
 
+class QAction;
 class QEvent;
 class QKeyEvent;
 class QPushButton;
@@ -40,6 +41,7 @@ private:
     void Press();
     void Move(int key);
     void DropFocusFrom(QWidget *hidden);
+    void ListenForEscape();
     void Refresh();
     bool BoardOpen() const;
     bool KeysReachBoard() const;
@@ -51,4 +53,5 @@ private:
     bool FInUse = false; // the last thing the player touched the board with was a key
     bool FShown = false;
     QWidget *FFrame = nullptr; // made at the first key
+    QAction *FCloseHelp = nullptr; // made at the first showing of the instructions
 };
