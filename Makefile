@@ -1,42 +1,60 @@
-# make run   - install what is missing, build a release and start the game
-# make test  - install what is missing, build with sanitizers and run every test (players'
-#              build, and the designer's tests in the level authors' build)
-# make bench - build a release and run the benchmarks
+# make run     - install what is missing, build a release and start the game
+# make test    - install what is missing, build with sanitizers and run every test (players'
+#                build, and the designer's tests in the level authors' build)
+# make bench   - build a release and run the benchmarks
 # make designer - the level authors' build, with the Designer menu shown
+# make package - build a release and make the Debian package tessaro_<version>_<arch>.deb here
+#
+# Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
+# (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_ARGS ?=
 RELEASE := build/release
-TESTING := build/test
-AUTHORS := build/designer
+PACKAGES := build/package
 
-.PHONY: run test bench designer deps clean
+.PHONY: run test bench designer package deps package-deps clean
 
 deps:
 	@bash scripts/install-deps.sh
 
+package-deps:
+	@bash scripts/install-deps.sh package
+
 run: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCHMARKS=OFF
-	cmake --build $(RELEASE) -j$(JOBS) --target tessaro
+	cmake --preset release $(CMAKE_ARGS)
+	cmake --build --preset release -j$(JOBS)
 	$(RELEASE)/tessaro
 
 # The level authors' build differs only in its Designer menu: its tests run there too.
 test: deps
-	cmake -S . -B $(TESTING)-designer -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_DESIGNER=ON -DTESSARO_BENCHMARKS=OFF
-	cmake --build $(TESTING)-designer -j$(JOBS) --target tst_designer tst_mainwindow
-	cd $(TESTING)-designer && ctest --output-on-failure -R '^(tst_designer|tst_mainwindow)$$'
-	cmake -S . -B $(TESTING) -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCHMARKS=OFF
-	cmake --build $(TESTING) -j$(JOBS)
-	cd $(TESTING) && ctest --output-on-failure
+	cmake --preset test-designer $(CMAKE_ARGS)
+	cmake --build --preset test-designer -j$(JOBS)
+	ctest --preset test-designer
+	cmake --preset test $(CMAKE_ARGS)
+	cmake --build --preset test -j$(JOBS)
+	ctest --preset test
 
 bench: deps
-	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DTESSARO_BENCHMARKS=ON
-	cmake --build $(RELEASE) -j$(JOBS)
+	cmake --preset bench $(CMAKE_ARGS)
+	cmake --build --preset bench -j$(JOBS)
 	bash bench/run.sh $(RELEASE)
 
 designer: deps
-	cmake -S . -B $(AUTHORS) -DCMAKE_BUILD_TYPE=Release -DTESSARO_DESIGNER=ON -DTESSARO_BENCHMARKS=OFF
-	cmake --build $(AUTHORS) -j$(JOBS) --target tessaro
-	$(AUTHORS)/tessaro
+	cmake --preset designer $(CMAKE_ARGS)
+	cmake --build --preset designer -j$(JOBS)
+	build/designer/tessaro
+
+# The package is checked as the desktop and Debian check it before it is handed out.
+package: package-deps
+	cmake --preset release $(CMAKE_ARGS)
+	cmake --build --preset release -j$(JOBS)
+	rm -rf $(PACKAGES)
+	cpack --config $(RELEASE)/CPackConfig.cmake -B $(PACKAGES)
+	appstreamcli validate --no-net $(RELEASE)/packaging/*.metainfo.xml
+	desktop-file-validate $(RELEASE)/packaging/*.desktop
+	lintian --fail-on error $(PACKAGES)/tessaro_*.deb
+	cp $(PACKAGES)/tessaro_*.deb .
 
 clean:
 	rm -rf build

@@ -83,7 +83,6 @@ void TBlock::SetPicture3(const QPixmap *picture)
     if (picture == FPicture3)
         return;
     FPicture3 = picture;
-    FPicture3Assigned = true;
 }
 
 void TBlock::SetBlockNumber(int number)

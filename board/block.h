@@ -55,7 +55,6 @@ private:
     int FBlockNumber = 0;
     bool FPicture1Assigned = false;
     bool FPicture2Assigned = false;
-    bool FPicture3Assigned = false;     // kept for symmetry; a blocker shows Picture3 regardless
     bool FState = false;
     bool FBlocker = false;
 };

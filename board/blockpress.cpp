@@ -1,5 +1,7 @@
 // A press on a tile: the inversion rule (or the designer's blocker placement), the move count and
 // the completion check.
+#include "board/blockpress.h"
+
 #include "board/pressrule.h"
 #include "ui/mainwindow.h"
 
@@ -25,7 +27,7 @@ void TForm1::BlockMouseDown(TBlock *, Qt::MouseButton, Qt::KeyboardModifiers, in
     }
     if (GameOver || !LevelSolved())
         return;
-    LevelCompleted();
+    CloseSolvedLevel();
 }
 
 bool TForm1::LevelSolved() const

@@ -15,6 +15,12 @@ public:
     explicit EConvertError(const QString &text);
 };
 
+// Two readers of the same alphabet, for two jobs:
+// - DesignValue is how a level is loaded, one tile at a time: a bad character stops the load at
+//   that tile with an error the player sees, and any digit is taken (TileFromValue decides).
+// - ParseDesign reads a whole board at once, strictly and all or nothing, for everything that
+//   works on a design without putting it on the board (the solver and its command-line tool).
+
 // Character k of `design` read as a decimal number; a missing character reads as empty text.
 // Throws EConvertError for anything but a digit.
 int DesignValue(const QString &design, int k);

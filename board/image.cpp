@@ -49,7 +49,7 @@ void TImage::Refresh()
         FPainted.setMask(FPicture.createMaskFromColor(background, Qt::MaskInColor));
     }
     if (FAutoSize && !FPicture.isNull())
-        resize(FPicture.size());
+        resize(FPicture.deviceIndependentSize().toSize());
     update();
 }
 
@@ -58,13 +58,16 @@ void TImage::paintEvent(QPaintEvent *)
     if (FPainted.isNull())
         return;
     QPainter painter(this);
+    // A picture drawn for another pixel density is scaled smoothly, never by dropping pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (FStretch) {
         painter.drawPixmap(rect(), FPainted);
         return;
     }
     QPoint origin(0, 0);
+    const QSize shown = FPainted.deviceIndependentSize().toSize();
     if (FCenter)
-        origin = QPoint((width() - FPainted.width()) / 2, (height() - FPainted.height()) / 2);
+        origin = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
     painter.drawPixmap(origin, FPainted);
 }
 

@@ -20,7 +20,7 @@ public:
     void SetTransparent(bool transparent);
     void SetCenter(bool center);
     void SetStretch(bool stretch);
-    // The control takes the size of its picture.
+    // The control takes the size of its picture, in the screen's independent pixels.
     void SetAutoSize(bool autoSize);
 
 signals:

@@ -1,7 +1,9 @@
 // The level designer's tools: block type, clearing the board and exporting it.
 #include "designer/designer.h"
 
+#include "board/blockpress.h"
 #include "designer/export.h"
+#include "designer/mapfile.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>

@@ -1,12 +1,11 @@
-// The level-map file: a board written as one catalogue entry, read back, and put on disk safely.
+// The level-map text: a board written as one catalogue entry, the folder it is offered in, and
+// the words for a failed export.
 #include "designer/export.h"
 
 #include "board/design.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -33,27 +32,6 @@ QByteArray RowLine(const BoardFlags &board, int row)
     return line + NativeLineEnd;
 }
 
-// Writes until every byte is out: a short write is tried again, so a failure gives its reason.
-std::optional<QString> WriteAll(QFileDevice &file, const QByteArray &text)
-{
-    for (qint64 done = 0; done < text.size();) {
-        const qint64 written = file.write(text.constData() + done, text.size() - done);
-        if (written <= 0)
-            return file.errorString();
-        done += written;
-    }
-    return std::nullopt;
-}
-
-// A device or a pipe can only be written to: replacing it would put a plain file in its place.
-std::optional<QString> WriteDirectly(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    return WriteAll(file, text);
-}
-
 } // namespace
 
 QByteArray LevelMapText(const BoardFlags &board)
@@ -64,44 +42,10 @@ QByteArray LevelMapText(const BoardFlags &board)
     return text;
 }
 
-std::optional<QString> DesignFromLevelMap(const QByteArray &text)
-{
-    // The quoted runs are every second piece between the double quotes.
-    const QList<QByteArray> pieces = text.split('"');
-    if (pieces.size() != 2 * BoardSize + 1)
-        return std::nullopt;
-    QString design;
-    for (qsizetype i = 1; i < pieces.size(); i += 2) {
-        if (pieces[i].size() != BoardSize)
-            return std::nullopt;
-        design += QString::fromLatin1(pieces[i]);
-    }
-    return design;
-}
-
 QString LevelMapFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
-std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text)
-{
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile() && !target.isDir())
-        return WriteDirectly(path, text);
-    // Unbuffered, so that every failed write shows here: the last flush, inside commit(), may
-    // fail without saying so and still put a short file in place of the old one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
-    if (const auto failure = WriteAll(file, text)) {
-        file.cancelWriting();
-        return failure;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
 }
 
 QString ExportFailureText(const QString &path, const QString &reason)

@@ -1,4 +1,5 @@
-// The level-map file: a board written as one catalogue entry, read back, and put on disk safely.
+// The level-map text: a board written as one catalogue entry, the folder it is offered in, and
+// the words for a failed export.
 #pragma once
 
 #include "board/pressrule.h"
@@ -12,16 +13,8 @@
 // Every line ends the platform's way, so the file is 384 bytes with "\n" and 396 with "\r\n".
 QByteArray LevelMapText(const BoardFlags &board);
 
-// The 121 design characters of a level map, read from its eleven quoted runs in order; nothing
-// when the text holds anything else than eleven runs of eleven characters.
-std::optional<QString> DesignFromLevelMap(const QByteArray &text);
-
 // Where the export dialog opens: the author's documents folder, or the home folder without one.
 QString LevelMapFolder();
-
-// Puts `text` into the file at `path` whole or not at all: it goes to a temporary file beside it
-// that replaces the old file only once every byte is written. Gives the reason when it can't.
-std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text);
 
 // What the author is told when the file could not be written.
 QString ExportFailureText(const QString &path, const QString &reason);

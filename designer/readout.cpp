@@ -1,6 +1,7 @@
 // The level authors' readout: whether the board as it stands can be solved, and in how few presses.
 #include "designer/readout.h"
 
+#include "board/blockpress.h"
 #include "board/solver.h"
 #include "designer/designer.h"
 #include "ui/application.h"

@@ -9,7 +9,7 @@
 
 // The board closes with the banner and the button up; a tenth level announces the next start
 // level's password, the last level brings the credits.
-void TForm1::LevelCompleted()
+void TForm1::CloseSolvedLevel()
 {
     ImgLevelComplete->show();
     SetRestartEnabled(false);

@@ -15,7 +15,8 @@ inline void PlaceDialog(QWidget *dialog, QWidget *mainWindow)
     });
 }
 
-inline int ExecOver(QDialog *dialog, QWidget *mainWindow)
+// Shows the dialog modally over the main window; its result once it has closed.
+inline int ShowModalOver(QDialog *dialog, QWidget *mainWindow)
 {
     PlaceDialog(dialog, mainWindow);
     dialog->windowHandle()->setTransientParent(mainWindow->windowHandle());

@@ -13,7 +13,7 @@ namespace {
 // Whatever closes the name dialog, the text typed is taken; the panel then shows the new record.
 void AskBestName(TForm1 &form)
 {
-    ExecOver(Form3, &form);
+    ShowModalOver(Form3, &form);
     form.lbName->setText(BestName(Form3->EdName->text()));
     form.lbName->adjustSize();
     form.lbMoves->setText(QString::number(form.BestMoves));

@@ -19,7 +19,7 @@ bool TForm1::ConfirmQuit()
 // A wrong password, or the dialog closed with its close box, gets no message.
 bool TForm1::ChooseStartLevel(int level)
 {
-    if (ExecOver(Form2, this) != QDialog::Accepted)
+    if (ShowModalOver(Form2, this) != QDialog::Accepted)
         return false;
     if (!PasswordMatches(PasswordFor(level), Form2->EdPassword->text()))
         return false;
@@ -27,9 +27,10 @@ bool TForm1::ChooseStartLevel(int level)
     return true;
 }
 
-// The question comes first, every time; a locked start then asks for its password. Anything
-// but a completed choice leaves the running game and the check mark as they were.
-void TForm1::ChooseStartEntry(QAction *entry, int startLevel)
+// What each of the five start entries does. The question comes first, every time; a locked start
+// then asks for its password (ChooseStartLevel). Anything but a completed choice leaves the
+// running game and the check mark as they were.
+void TForm1::StartGameFromEntry(QAction *entry, int startLevel)
 {
     if (!ConfirmQuit())
         return;
@@ -42,27 +43,27 @@ void TForm1::ChooseStartEntry(QAction *entry, int startLevel)
 
 void TForm1::Whatsthisgame1Click()
 {
-    ChooseStartEntry(Whatsthisgame1, 1);
+    StartGameFromEntry(Whatsthisgame1, 1);
 }
 
 void TForm1::WhostheWimp1Click()
 {
-    ChooseStartEntry(WhostheWimp1, 11);
+    StartGameFromEntry(WhostheWimp1, 11);
 }
 
 void TForm1::Begentletome1Click()
 {
-    ChooseStartEntry(Begentletome1, 21);
+    StartGameFromEntry(Begentletome1, 21);
 }
 
 void TForm1::Seasonedmoi1Click()
 {
-    ChooseStartEntry(Seasonedmoi1, 31);
+    StartGameFromEntry(Seasonedmoi1, 31);
 }
 
 void TForm1::Bringiton1Click()
 {
-    ChooseStartEntry(Bringiton1, 41);
+    StartGameFromEntry(Bringiton1, 41);
 }
 
 void TForm1::MoveStartCheckMark(QAction *entry)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the game needs. On Debian and its kin the
 # packages come through apt-get (as root, or with sudo); elsewhere the list is printed.
+# `install-deps.sh package` also installs what checks a built Debian package (make package).
 set -euo pipefail
 
 packages=(
@@ -10,7 +11,11 @@ packages=(
     fonts-dejavu-core
     libxcb1-dev
     xvfb openbox xdotool x11-utils imagemagick
+    dpkg-dev file appstream desktop-file-utils
 )
+if [[ "${1:-}" == package ]]; then
+    packages+=(lintian)
+fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
     echo "Not a Debian system: install these (or your system's equivalents) by hand:"

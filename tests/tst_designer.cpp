@@ -2,10 +2,12 @@
 // with its dialog and its failures, the solvability readout and the menu only authors see.
 #include "fixture.h"
 
+#include "board/blockpress.h"
 #include "board/design.h"
 #include "board/levels.h"
 #include "designer/designer.h"
 #include "designer/export.h"
+#include "designer/mapfile.h"
 #include "ui/mvmenubar.h"
 
 #include <QDialogButtonBox>
@@ -14,13 +16,20 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QDirIterator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,9 +40,6 @@ constexpr int LevelMapBytes = 396;
 #else
 constexpr int LevelMapBytes = 384;
 #endif
-
-// The writer must stop at this size in the "disk fills while writing" case: less than a map.
-constexpr rlim_t FileSizeLimit = 100;
 
 QByteArray WithNativeLineEnds(QByteArray text)
 {
@@ -61,6 +67,23 @@ QString FlagsOf(const BoardFlags &board)
     for (const TileFlags &tile : board)
         flags += QChar(u'0' + int(tile.State) + 2 * int(tile.Blocker));
     return flags;
+}
+
+// The 121 design characters of a level map, read from its eleven quoted runs in order; nothing
+// when the text holds anything else than eleven runs of eleven characters.
+std::optional<QString> DesignFromLevelMap(const QByteArray &text)
+{
+    // The quoted runs are every second piece between the double quotes.
+    const QList<QByteArray> pieces = text.split('"');
+    if (pieces.size() != 2 * BoardSize + 1)
+        return std::nullopt;
+    QString design;
+    for (qsizetype i = 1; i < pieces.size(); i += 2) {
+        if (pieces[i].size() != BoardSize)
+            return std::nullopt;
+        design += QString::fromLatin1(pieces[i]);
+    }
+    return design;
 }
 
 QByteArray Contents(const QString &path)
@@ -217,56 +240,152 @@ QStringList Export(TForm1 &form, const QString &name,
     return answerer.Shown;
 }
 
-// Why an export fails.
-enum class Failure { FullDisk, MissingFolder, ReadOnlyFolder, DiskFillsWhileWriting };
+// What a file held before the export, in every file a test sets up.
+const QByteArray OldContent(1000, 'o');
 
-// Runs an export as an ordinary user and within a file size limit, as the failure asks, and puts
-// everything back afterwards. A read-only folder stops everyone but root; and a writer that put a
-// file in place of the always-full device, rather than writing to it, is stopped from doing so.
-class FailureConditions
+// The writer must stop at this size in the "disk fills while writing" cases: less than a map.
+constexpr rlim_t FileSizeLimit = 100;
+
+// Sets up `folder` from lines such as "folder locked 0755 root", "file old.tlm 0444 nobody",
+// "link old.tlm chain.tlm" (the link's text as given) and "hardlink other.tlm old.tlm". Gives
+// the system's error, or 0.
+int Stage(const QString &folder, const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        errno = 0;
+        const QStringList words = line.split(u' ');
+        const QByteArray path = QFile::encodeName(folder + u'/' + words.value(1));
+        const QByteArray other = QFile::encodeName(words.value(2));
+        bool done = false;
+        if (words[0] == u"folder" || words[0] == u"file") {
+            const passwd *owner = getpwnam(words.value(3).toLatin1().constData());
+            done = (words[0] == u"folder" ? mkdir(path.constData(), 0700) == 0
+                                          : WriteFile(QFile::decodeName(path), OldContent))
+                   && owner && chown(path.constData(), owner->pw_uid, owner->pw_gid) == 0
+                   && chmod(path.constData(), words.value(2).toUInt(nullptr, 8)) == 0;
+        } else if (words[0] == u"link") {
+            done = symlink(other.constData(), path.constData()) == 0;
+        } else if (words[0] == u"hardlink") {
+            done = link(QFile::encodeName(folder + u'/' + words.value(2)).constData(), path.constData()) == 0;
+        }
+        if (!done)
+            return errno ? errno : EINVAL;
+    }
+    return 0;
+}
+
+// Everything under `folder` as the system tells it: kind and mode bits, owner and group, the
+// number of names and where a link leads. A file that lost its identity shows here.
+QStringList Listing(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat status {};
+        lstat(QFile::encodeName(path).constData(), &status);
+        QString entry = QStringLiteral("%1 %2 %3:%4 x%5")
+                            .arg(QDir(folder).relativeFilePath(path))
+                            .arg(status.st_mode, 0, 8)
+                            .arg(status.st_uid)
+                            .arg(status.st_gid)
+                            .arg(status.st_nlink);
+        if (S_ISLNK(status.st_mode))
+            entry += QStringLiteral(" -> ") + QFile::symLinkTarget(path);
+        entries << entry;
+    }
+    entries.sort();
+    return entries;
+}
+
+// The rest of a scope as the ordinary user `nobody`, with that user's own group alone, where
+// root would be let through every refusal. Not usable where there is no such user, or where
+// root may not become it.
+class OrdinaryUser
 {
 public:
-    explicit FailureConditions(Failure failure)
-        : FLimited(failure == Failure::DiskFillsWhileWriting)
+    OrdinaryUser()
     {
-        const bool ordinaryUser = failure == Failure::FullDisk || failure == Failure::ReadOnlyFolder;
-        if (ordinaryUser && geteuid() == 0) {
-            const passwd *nobody = getpwnam("nobody");
-            FDropped = nobody && seteuid(nobody->pw_uid) == 0;
-            FUsable = FDropped;
-        }
-        if (FLimited) {
-            getrlimit(RLIMIT_FSIZE, &FOldLimit);
-            rlimit limit = FOldLimit;
-            limit.rlim_cur = FileSizeLimit;
-            FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
+        if (geteuid() != 0)
+            return;
+        const passwd *nobody = getpwnam("nobody");
+        FUsable = nobody != nullptr;
+        if (!nobody)
+            return;
+        FGroups.resize(std::max(getgroups(0, nullptr), 0));
+        FGroups.resize(std::max(getgroups(int(FGroups.size()), FGroups.data()), 0));
+        FGroup = getegid();
+        FDropped = true;
+        FUsable = setgroups(1, &nobody->pw_gid) == 0 && setegid(nobody->pw_gid) == 0
+                  && seteuid(nobody->pw_uid) == 0;
     }
-
-    ~FailureConditions()
+    ~OrdinaryUser()
     {
-        if (FDropped && seteuid(0) != 0)
+        if (FDropped && (seteuid(0) != 0 || setegid(FGroup) != 0 || setgroups(FGroups.size(), FGroups.data()) != 0))
             qFatal("could not return to root");
-        if (FLimited) {
-            setrlimit(RLIMIT_FSIZE, &FOldLimit);
-            std::signal(SIGXFSZ, FOldSignal);
-        }
     }
 
     bool Usable() const { return FUsable; }
 
 private:
-    bool FLimited;
-    bool FDropped = false;
     bool FUsable = true;
+    bool FDropped = false;
+    gid_t FGroup = 0;
+    std::vector<gid_t> FGroups;
+};
+
+// The rest of a scope with a file size limit, as a disk that fills while the map is written.
+class SizeLimit
+{
+public:
+    SizeLimit()
+    {
+        getrlimit(RLIMIT_FSIZE, &FOldLimit);
+        rlimit limit = FOldLimit;
+        limit.rlim_cur = FileSizeLimit;
+        FOldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~SizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOldLimit);
+        std::signal(SIGXFSZ, FOldSignal);
+    }
+
+private:
     rlimit FOldLimit{};
     void (*FOldSignal)(int) = SIG_DFL;
 };
 
+// Everything a pipe holds for its reader just now.
+QByteArray Drain(int reader)
+{
+    QByteArray received;
+    char chunk[4096];
+    for (ssize_t got; (got = read(reader, chunk, sizeof chunk)) > 0;)
+        received.append(chunk, got);
+    return received;
+}
+
+// A pipe with no room left: 4096 bytes at a time while they go in whole, then byte by byte.
+QByteArray Fill(const QString &pipe)
+{
+    QByteArray filling;
+    const int writer = open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    const QByteArray chunk(4096, 'f');
+    for (qsizetype size : {chunk.size(), qsizetype(1)})
+        while (writer >= 0 && write(writer, chunk.constData(), size) == size)
+            filling += chunk.left(size);
+    if (writer >= 0)
+        close(writer);
+    return filling;
+}
+
 } // namespace
 
-Q_DECLARE_METATYPE(Failure)
+Q_DECLARE_METATYPE(WriteWay)
+Q_DECLARE_METATYPE(MapTarget)
 
 class TestDesigner : public QObject
 {
@@ -286,8 +405,12 @@ private slots:
     void exportFolderIsTheHomeFolderWithoutDocuments();
     void replacingAFileAsksFirstAndReplacesItWhole_data();
     void replacingAFileAsksFirstAndReplacesItWhole();
-    void failedExportTellsTheAuthorAndKeepsTheOldFile_data();
-    void failedExportTellsTheAuthorAndKeepsTheOldFile();
+    void exportReplacesOnlyTheContentOrTellsWhy_data();
+    void exportReplacesOnlyTheContentOrTellsWhy();
+    void exportToAPipeNeverWaitsOnItsReader_data();
+    void exportToAPipeNeverWaitsOnItsReader();
+    void writeWayFollowsWhatTheFileIs_data();
+    void writeWayFollowsWhatTheFileIs();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove();
     void clearingEmptiesTheBoardAndChangesNothingElse_data();
@@ -497,61 +620,98 @@ void TestDesigner::replacingAFileAsksFirstAndReplacesItWhole()
     QCOMPARE(Contents(path), replaced ? CatalogueEntry(Levels().LevelData[0]) : old);
 }
 
-void TestDesigner::failedExportTellsTheAuthorAndKeepsTheOldFile_data()
+void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy_data()
 {
-    QTest::addColumn<Failure>("failure");
+    QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QByteArray>("old");
+    QTest::addColumn<bool>("ordinaryUser");
+    QTest::addColumn<bool>("sizeLimited");
+    // A failure's reason, with %1 for the documents folder; none when the export succeeds.
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a full disk") << Failure::FullDisk << "full" << "full.tlm" << QByteArray()
-                                 << "No space left on device";
-    QTest::newRow("a folder that isn't there") << Failure::MissingFolder << "missing/level"
-                                               << "missing/level.tlm" << QByteArray()
-                                               << "No such file or directory";
-    QTest::newRow("a read-only folder") << Failure::ReadOnlyFolder << "locked/old" << "locked/old.tlm"
-                                        << QByteArray("old map") << "Permission denied";
-    QTest::newRow("the disk fills while writing") << Failure::DiskFillsWhileWriting << "old"
-                                                  << "old.tlm" << QByteArray(1000, 'o')
-                                                  << "File too large";
+    // The files that hold the map afterwards; every other file keeps its old content.
+    QTest::addColumn<QStringList>("written");
+    const QStringList myFile{"folder mine 0755 nobody", "file mine/old.tlm 0644 nobody"};
+    const QStringList writableInLocked{"folder locked 0755 root", "file locked/old.tlm 0666 root"};
+
+    QTest::newRow("the author's own file") << myFile << "mine/old" << true << false << ""
+                                           << QStringList{"mine/old.tlm"};
+    QTest::newRow("a read-only file, by root") << QStringList{"file old.tlm 0444 root"} << "old" << false
+                                               << false << "" << QStringList{"old.tlm"};
+    QTest::newRow("another user's file, by root") << QStringList{"file old.tlm 2640 nobody"} << "old"
+                                                  << false << false << "" << QStringList{"old.tlm"};
+    QTest::newRow("a file with a second name")
+        << QStringList{"file old.tlm 0644 root", "hardlink other.tlm old.tlm"} << "old" << false << false
+        << "" << QStringList{"old.tlm", "other.tlm"};
+    QTest::newRow("a chain of links")
+        << QStringList{"folder maps 0755 root", "file maps/real.tlm 0600 root",
+                       "link chain.tlm maps/real.tlm", "link old.tlm chain.tlm"}
+        << "old" << false << false << "" << QStringList{"maps/real.tlm"};
+    QTest::newRow("a writable file in a folder the author can't write")
+        << writableInLocked << "locked/old" << true << false << "" << QStringList{"locked/old.tlm"};
+    QTest::newRow("another user's writable file in the author's folder")
+        << QStringList{"folder mine 0755 nobody", "file mine/old.tlm 0666 root"} << "mine/old" << true
+        << false << "" << QStringList{"mine/old.tlm"};
+
+    QTest::newRow("a full disk") << QStringList{"link full.tlm /dev/full"} << "full" << true << false
+                                 << "No space left on device" << QStringList{};
+    QTest::newRow("a folder that isn't there") << QStringList{} << "missing/level" << false << false
+                                               << "No such file or directory (the folder %1/missing)"
+                                               << QStringList{};
+    QTest::newRow("a new file in a folder the author can't write")
+        << QStringList{"folder locked 0755 root"} << "locked/new" << true << false
+        << "Permission denied (the folder %1/locked)" << QStringList{};
+    QTest::newRow("a read-only file in a folder the author can't write")
+        << QStringList{"folder locked 0755 root", "file locked/old.tlm 0644 root"} << "locked/old" << true
+        << false << "Permission denied (the file %1/locked/old.tlm)" << QStringList{};
+    QTest::newRow("a read-only file in the author's folder")
+        << QStringList{"folder mine 0755 nobody", "file mine/old.tlm 0444 nobody"} << "mine/old" << true
+        << false << "Permission denied (the file %1/mine/old.tlm)" << QStringList{};
+    QTest::newRow("the disk fills while writing") << QStringList{"file old.tlm 0644 root"} << "old"
+                                                  << false << true << "File too large" << QStringList{};
+    QTest::newRow("the disk fills while writing in place") << writableInLocked << "locked/old" << true
+                                                           << true << "File too large" << QStringList{};
+    QTest::newRow("a loop of links") << QStringList{"link old.tlm loop.tlm", "link loop.tlm old.tlm"}
+                                     << "old" << false << false
+                                     << "Too many levels of symbolic links (the link %1/old.tlm)"
+                                     << QStringList{};
+    QTest::newRow("a chain of links to nothing")
+        << QStringList{"link old.tlm chain.tlm", "link chain.tlm gone.tlm"} << "old" << false << false
+        << "No such file or directory (the link %1/old.tlm)" << QStringList{};
 }
 
-// Guards against an export that fails silently, or that leaves the old file half-written or
-// empty. The full disk is the system's always-full device, linked into the folder.
-void TestDesigner::failedExportTellsTheAuthorAndKeepsTheOldFile()
+// Guards against an export that changes more than the content of the file the name leads to:
+// its mode bits, owner or group, its other names, the link that leads to it, the old content
+// on a failure, or a temporary file left behind. Also against a refusal where the file could
+// be written, a failure not told, and a refusal that doesn't say whether the folder or the
+// file said no. The full disk is the system's always-full device, linked into the folder.
+void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy()
 {
-    QFETCH(Failure, failure);
+    QFETCH(QStringList, setup);
     QFETCH(QString, typed);
-    QFETCH(QString, file);
-    QFETCH(QByteArray, old);
+    QFETCH(bool, ordinaryUser);
+    QFETCH(bool, sizeLimited);
     QFETCH(QString, reason);
+    QFETCH(QStringList, written);
+    if (const int error = Stage(Documents(), setup))
+        QSKIP(qPrintable(QStringLiteral("the files can't be set up here: ") + qt_error_string(error)));
     GameWindows windows;
-    const QString path = Documents() + u'/' + file;
-    const QString folder = QFileInfo(path).path();
+    const QString path = Documents() + u'/' + typed + QStringLiteral(".tlm");
     QStringList expected{ExportDialogShown};
-    if (failure == Failure::FullDisk)
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
-    if (!old.isEmpty()) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(WriteFile(path, old));
-    }
     if (QFileInfo::exists(path))
         expected << QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
-    if (failure == Failure::ReadOnlyFolder) {
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                                | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-    }
-    const QStringList before = EntriesOf(folder);
-    expected << QStringLiteral("Could not export the level map to %1: %2.").arg(path, reason);
+    if (!reason.isEmpty())
+        expected << QStringLiteral("Could not export the level map to %1: %2.").arg(path, QString(reason).replace(QStringLiteral("%1"), Documents()));
+    const QStringList before = Listing(Documents());
 
     QStringList shown, titles;
     QList<QMessageBox::Icon> icons;
     {
-        FailureConditions conditions(failure);
-        if (!conditions.Usable())
-            QSKIP("no ordinary user to run as");
+        std::optional<OrdinaryUser> user;
+        if (ordinaryUser && !user.emplace().Usable())
+            QSKIP("there is no ordinary user to run as, or root may not become one");
+        std::optional<SizeLimit> limit;
+        if (sizeLimited)
+            limit.emplace();
         ExportAnswerer answerer(typed, {QMessageBox::Yes});
         windows.Form.ExportLevel1->trigger();
         shown = answerer.Shown;
@@ -559,12 +719,108 @@ void TestDesigner::failedExportTellsTheAuthorAndKeepsTheOldFile()
         titles = answerer.Titles;
     }
     QCOMPARE(shown, expected);
-    QCOMPARE(icons.last(), QMessageBox::Warning);
-    QCOMPARE(titles.last(), QStringLiteral("Message from Tessaro"));
-    QCOMPARE(EntriesOf(folder), before);
-    if (!old.isEmpty())
-        QCOMPARE(Contents(path), old);
+    if (!reason.isEmpty()) {
+        QCOMPARE(icons.last(), QMessageBox::Warning);
+        QCOMPARE(titles.last(), QStringLiteral("Message from Tessaro"));
+    }
+    QCOMPARE(Listing(Documents()), before);
+    for (const QString &line : setup) {
+        const QStringList words = line.split(u' ');
+        if (words[0] == u"file" || words[0] == u"hardlink")
+            QCOMPARE(Contents(Documents() + u'/' + words[1]),
+                     written.contains(words[1]) ? CatalogueEntry(Levels().LevelData[0]) : OldContent);
+    }
     QVERIFY(!QFileInfo(QStringLiteral("/dev/full")).isFile());
+}
+
+void TestDesigner::exportToAPipeNeverWaitsOnItsReader_data()
+{
+    QTest::addColumn<bool>("reader");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no one reads it") << false << false << "no one is reading it";
+    QTest::newRow("a reader") << true << false << "";
+    QTest::newRow("a reader that takes nothing more") << true << true << "Resource temporarily unavailable";
+}
+
+// Guards against an export that waits for someone to open or read a pipe, and so freezes the
+// game with the board unsaved; and against a pipe replaced by a plain file.
+void TestDesigner::exportToAPipeNeverWaitsOnItsReader()
+{
+    QFETCH(bool, reader);
+    QFETCH(bool, full);
+    QFETCH(QString, reason);
+    GameWindows windows;
+    const QString path = Documents() + QStringLiteral("/pipe.tlm");
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    const int readEnd = reader ? open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK) : -1;
+    QCOMPARE(readEnd >= 0, reader);
+    const QByteArray filling = full ? Fill(path) : QByteArray();
+    QStringList expected{ExportDialogShown, QStringLiteral("pipe.tlm already exists.\nDo you want to replace it?")};
+    if (!reason.isEmpty())
+        expected << QStringLiteral("Could not export the level map to %1: %2.").arg(path, reason);
+
+    const QStringList shown = Export(windows.Form, QStringLiteral("pipe"), {QMessageBox::Yes});
+    const QByteArray received = reader ? Drain(readEnd) : QByteArray();
+    if (readEnd >= 0)
+        close(readEnd);
+    QCOMPARE(shown, expected);
+    QCOMPARE(received, filling + (reason.isEmpty() ? CatalogueEntry(Levels().LevelData[0]) : QByteArray()));
+    struct stat status {};
+    QVERIFY(lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void TestDesigner::writeWayFollowsWhatTheFileIs_data()
+{
+    QTest::addColumn<MapTarget>("target");
+    QTest::addColumn<WriteWay>("way");
+    QTest::addColumn<QString>("reason");
+    const QString folderRefused = QStringLiteral("Permission denied (the folder /maps)");
+    const QString fileRefused = QStringLiteral("Permission denied (the file /maps/old.tlm)");
+    const auto target = [](MapTarget::Kind what, const std::function<void(MapTarget &)> &change = {}) {
+        MapTarget target;
+        target.What = what;
+        if (change)
+            change(target);
+        return target;
+    };
+    const auto folderLocked = [&](MapTarget &target) { target.FolderRefusal = folderRefused; };
+
+    QTest::newRow("a new file") << target(MapTarget::Nothing) << WriteWay::ThroughTemporary << "";
+    QTest::newRow("a new file in a locked folder") << target(MapTarget::Nothing, folderLocked)
+                                                   << WriteWay::Refuse << folderRefused;
+    QTest::newRow("a file") << target(MapTarget::File) << WriteWay::ThroughTemporary << "";
+    QTest::newRow("a file with other names")
+        << target(MapTarget::File, [](MapTarget &target) { target.HardLinked = true; })
+        << WriteWay::InPlace << "";
+    QTest::newRow("an owner that can't be given")
+        << target(MapTarget::File, [](MapTarget &target) { target.OwnerCanBeGiven = false; })
+        << WriteWay::InPlace << "";
+    QTest::newRow("a file in a locked folder") << target(MapTarget::File, folderLocked)
+                                               << WriteWay::InPlace << "";
+    QTest::newRow("a locked file in a locked folder")
+        << target(MapTarget::File, [&](MapTarget &target) {
+               folderLocked(target);
+               target.FileRefusal = fileRefused;
+           })
+        << WriteWay::Refuse << fileRefused;
+    QTest::newRow("a device in a locked folder") << target(MapTarget::Device, folderLocked)
+                                                 << WriteWay::Direct << "";
+    QTest::newRow("a loop of links")
+        << target(MapTarget::File, [](MapTarget &target) { target.Unusable = QStringLiteral("loop"); })
+        << WriteWay::Refuse << "loop";
+}
+
+// Guards against a file replaced where the new one can't be the same file, written over where
+// it could be replaced whole, or a refusal that names the wrong thing.
+void TestDesigner::writeWayFollowsWhatTheFileIs()
+{
+    QFETCH(MapTarget, target);
+    QFETCH(WriteWay, way);
+    QFETCH(QString, reason);
+    const WritePlan plan = HowToWrite(target);
+    QCOMPARE(plan.Way, way);
+    QCOMPARE(plan.Reason, reason);
 }
 
 void TestDesigner::blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data()

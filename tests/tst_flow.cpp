@@ -127,6 +127,9 @@ void TestFlow::passwordMatchesIgnoringOnlyTheCaseOfAToZ_data()
     QTest::newRow("one letter short") << 31 << QStringLiteral("pebbl") << false;
     QTest::newRow("another start's password") << 11 << QStringLiteral("snowflake") << false;
     QTest::newRow("dotless i is not i") << 11 << QStringLiteral("marıgolds") << false;
+    QTest::newRow("long s is not s") << 11 << QStringLiteral("marigold\u017F") << false;
+    QTest::newRow("long s is not S") << 11 << QStringLiteral("MARIGOLD\u017F") << false;
+    QTest::newRow("Kelvin sign is not k") << 41 << QStringLiteral("snowfla\u212Ae") << false;
     QTest::newRow("full-width letters") << 31 << QStringLiteral("ＰＥＢＢＬＥ") << false;
     QTest::newRow("control character") << 31 << QStringLiteral("pebble\n") << false;
     QTest::newRow("password repeated") << 31 << QStringLiteral("pebble").repeated(20000) << false;

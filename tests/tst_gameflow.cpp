@@ -2,6 +2,7 @@
 // over with today's best game, and the starting levels with their passwords.
 #include "fixture.h"
 
+#include "board/blockpress.h"
 #include "board/design.h"
 #include "board/solver.h"
 #include "flow/rules.h"
@@ -25,15 +26,6 @@ const QString PasswordDialog = QStringLiteral("[Enter Level Password]");
 QString Design(int level)
 {
     return Levels().LevelData.at(level - 1);
-}
-
-// What the board shows, in the design alphabet.
-QString BoardDesign(const TForm1 &form)
-{
-    BoardFlags board;
-    for (int k = 0; k < TileCount; ++k)
-        board[k] = {.State = form.Blocks[k]->State(), .Blocker = form.Blocks[k]->Blocker()};
-    return DesignOf(board);
 }
 
 QStringList Status(const TForm1 &form)
@@ -88,7 +80,7 @@ void GoToLevel(TForm1 &form, int level)
 // Presses the fewest tiles that solve the board, on the real tiles.
 void SolveBoard(TForm1 &form)
 {
-    const Solution solution = SolveDesign(BoardDesign(form));
+    const Solution solution = SolveBoard(BoardOf(form));
     QVERIFY(solution.Solvable);
     for (int index : solution.Presses)
         PressTile(form, index);
@@ -106,11 +98,6 @@ void LoseGameAt(TForm1 &form, int level, int moves)
     for (int k = 0; k < 4; ++k)
         PressCtrl(form, Qt::Key_R);
     QVERIFY(form.GameOver);
-}
-
-Answer TypeAnd(const QString &text, Answer::Way how)
-{
-    return {QMessageBox::NoButton, text, how};
 }
 
 } // namespace
@@ -161,7 +148,7 @@ void TestGameFlow::solvedLevelClosesTheBoardAndTheNextLevelKeepsLivesAndMoves()
     ModalAnswerer answerer;
     PressTile(form, 0);
     PressCtrl(form, Qt::Key_R);
-    QCOMPARE(BoardDesign(form), Design(1));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(1));
     QCOMPARE(Status(form), (QStringList{"Level : 1", "Moves : 1", "Lives : 2"}));
     QCOMPARE(Restart(form), QStringLiteral("on"));
 
@@ -169,15 +156,15 @@ void TestGameFlow::solvedLevelClosesTheBoardAndTheNextLevelKeepsLivesAndMoves()
     QVERIFY(form.ImgLevelComplete->isVisible());
     QVERIFY(form.ButNextLevel->isVisible());
     QCOMPARE(Restart(form), QStringLiteral("off"));
-    const QString solved = BoardDesign(form);
+    const QString solved = DesignOf(BoardOf(form));
     PressCtrl(form, Qt::Key_R);
     form.RestartCurrentLevelloose1life1->trigger();
     PressTile(form, 0);
-    QCOMPARE(BoardDesign(form), solved);
+    QCOMPARE(DesignOf(BoardOf(form)), solved);
     QCOMPARE(Status(form), (QStringList{"Level : 1", "Moves : 2", "Lives : 2"}));
 
     QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
-    QCOMPARE(BoardDesign(form), Design(2));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(2));
     QCOMPARE(Status(form), (QStringList{"Level : 2", "Moves : 2", "Lives : 2"}));
     QVERIFY(!form.ImgLevelComplete->isVisible());
     QVERIFY(!form.ButNextLevel->isVisible());
@@ -218,16 +205,16 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
     QCOMPARE(CheckedEntry(form), entry);
     QVERIFY(!IsUnlocked(form, level + 1));
 
-    const QString solved = BoardDesign(form);
+    const QString solved = DesignOf(BoardOf(form));
     PressTile(form, 0);
     QCOMPARE(answerer.Shown, (QStringList{announcement, announcement}));
-    QCOMPARE(BoardDesign(form), solved);
+    QCOMPARE(DesignOf(BoardOf(form)), solved);
 
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
     QCOMPARE(answerer.Shown, (QStringList{announcement, announcement, NewGameQuestion}));
     QCOMPARE(form.CurrentLevel, level + 1);
-    QCOMPARE(BoardDesign(form), Design(level + 1));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(level + 1));
     QCOMPARE(CheckedEntry(form), entry);
 }
 
@@ -243,17 +230,17 @@ void TestGameFlow::lastLevelShowsTheCreditsAndGoesNoFurther()
     QVERIFY(form.Panel3->isVisible());
     QVERIFY(form.ButNextLevel->isVisible());
     QCOMPARE(Restart(form), QStringLiteral("off"));
-    const QString solved = BoardDesign(form);
+    const QString solved = DesignOf(BoardOf(form));
     form.ButNextLevel->click();
     QCOMPARE(form.CurrentLevel, 50);
     QVERIFY(form.LevelComplete);
-    QCOMPARE(BoardDesign(form), solved);
+    QCOMPARE(DesignOf(BoardOf(form)), solved);
 
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
     QCOMPARE(answerer.Shown, QStringList{NewGameQuestion});
     QCOMPARE(form.CurrentLevel, 41);
-    QCOMPARE(BoardDesign(form), Design(41));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(41));
     QVERIFY(!form.Panel3->isVisible());
 }
 
@@ -293,7 +280,7 @@ void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress()
     PressCtrl(form, Qt::Key_R);
     if (pressed)
         PressTile(form, 0);
-    const QString board = BoardDesign(form);
+    const QString board = DesignOf(BoardOf(form));
     const QStringList status = Status(form);
 
     answerer.Queue(yes ? Answer::Yes() : Answer::No());
@@ -303,12 +290,12 @@ void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress()
         form.NewGame1->trigger();
     QCOMPARE(answerer.Shown, shown);
     if (started == 0) {
-        QCOMPARE(BoardDesign(form), board);
+        QCOMPARE(DesignOf(BoardOf(form)), board);
         QCOMPARE(Status(form), status);
         QVERIFY(form.GameInProgress);
         return;
     }
-    QCOMPARE(BoardDesign(form), Design(started));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QCOMPARE(Status(form), (QStringList{QStringLiteral("Level : %1").arg(started), "Moves : 0",
                                         "Lives : 3"}));
     QVERIFY(!form.GameInProgress);
@@ -323,7 +310,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     QStringList boardsWhileShown;
-    answerer.Look = [&](QWidget *) { boardsWhileShown << BoardDesign(form); };
+    answerer.Look = [&](QWidget *) { boardsWhileShown << DesignOf(BoardOf(form)); };
     form.CurrentLevel = 3;
     form.StartGame();
     PressTile(form, 0);
@@ -332,7 +319,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     for (int lives : {2, 1, 0}) {
         PressCtrl(form, Qt::Key_R);
         QCOMPARE(form.Lives, lives);
-        QCOMPARE(BoardDesign(form), Design(3));
+        QCOMPARE(DesignOf(BoardOf(form)), Design(3));
     }
     QCOMPARE(answerer.Shown, QStringList());
     const QStringList status = Status(form);
@@ -344,7 +331,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
     QCOMPARE(answerer.Icons, QList<QMessageBox::Icon>{QMessageBox::Information});
     QCOMPARE(boardsWhileShown, (QStringList{Design(52), Design(52)}));
-    QCOMPARE(BoardDesign(form), Design(51));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(51));
     QCOMPARE(Status(form), status);
     QCOMPARE(form.CurrentLevel, 3);
     QVERIFY(form.Panel2->isVisible());
@@ -355,7 +342,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
 
     PressCtrl(form, Qt::Key_R);
     PressTile(form, 60);
-    QCOMPARE(BoardDesign(form), Design(51));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(51));
     QCOMPARE(Status(form), status);
     QCOMPARE(answerer.Shown.size(), 2);
 
@@ -458,7 +445,7 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel()
             Form3->EdName->setText(typed);
     };
     answerer.Queue(Answer::Ok());
-    answerer.Queue(TypeAnd(typed, Answer::Way(how)));
+    answerer.Queue(Answer::Type(typed, Answer::Way(how)));
     const QSize panelSize = form.Panel2->size();
     LoseGameAt(form, 1, 0);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
@@ -474,28 +461,33 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel()
              "the name reaches out of the panel");
 }
 
-// Guards against the panel's button asking when nothing was pressed, or starting the wrong block.
+// Guards against the panel's button asking when no tile was pressed since the game over (the
+// presses of the lost game don't count), or starting the wrong block.
 void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached_data()
 {
     QTest::addColumn<int>("reached");
+    QTest::addColumn<int>("moves");
     QTest::addColumn<int>("started");
-    QTest::newRow("27") << 27 << 21;
-    QTest::newRow("30") << 30 << 31;
-    QTest::newRow("50") << 50 << 41;
+    QTest::newRow("27, no press") << 27 << 0 << 21;
+    QTest::newRow("27, presses made") << 27 << 3 << 21;
+    QTest::newRow("30, presses made") << 30 << 1 << 31;
+    QTest::newRow("50, no press") << 50 << 0 << 41;
 }
 
 void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached()
 {
     QFETCH(int, reached);
+    QFETCH(int, moves);
     QFETCH(int, started);
     GameWindows windows;
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
-    LoseGameAt(form, reached, 0);
+    LoseGameAt(form, reached, moves);
+    QCOMPARE(form.Moves, moves);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
     QCOMPARE(form.CurrentLevel, started);
-    QCOMPARE(BoardDesign(form), Design(started));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QVERIFY(!form.Panel2->isVisible());
     QVERIFY(!form.LevelComplete);
     QVERIFY(!form.GameOver);
@@ -527,6 +519,7 @@ void TestGameFlow::startEntryAsksFirstThenTheExactPassword_data()
                                                << closeBox << 0;
     QTest::newRow("full-width letters")
         << "Seasonedmoi1" << true << "ＰＥＢＢＬＥ" << click << 0;
+    QTest::newRow("Kelvin sign for k") << "Bringiton1" << true << "SNOWFLA\u212AE" << click << 0;
     QTest::newRow("control character") << "Seasonedmoi1" << true << "pebble\t" << enter << 0;
     QTest::newRow("100 000 characters") << "Bringiton1" << true
                                         << QStringLiteral("snowflake").repeated(11112) << enter
@@ -551,24 +544,24 @@ void TestGameFlow::startEntryAsksFirstThenTheExactPassword()
     PressTile(form, 0);
     PressCtrl(form, Qt::Key_R);
     PressTile(form, 0);
-    const QString board = BoardDesign(form);
+    const QString board = DesignOf(BoardOf(form));
     const QStringList status = Status(form);
 
     answerer.Queue(yes ? Answer::Yes() : Answer::No());
-    answerer.Queue(TypeAnd(typed, Answer::Way(how)));
+    answerer.Queue(Answer::Type(typed, Answer::Way(how)));
     Entry(form, entry)->trigger();
     const bool password = yes && entry != u"Whatsthisgame1";
     QCOMPARE(answerer.Shown, (password ? QStringList{QuitQuestion, PasswordDialog}
                                        : QStringList{QuitQuestion}));
     QCOMPARE(answerer.Icons, QList<QMessageBox::Icon>{QMessageBox::NoIcon});
     if (started == 0) {
-        QCOMPARE(BoardDesign(form), board);
+        QCOMPARE(DesignOf(BoardOf(form)), board);
         QCOMPARE(Status(form), status);
         QCOMPARE(CheckedEntry(form), QStringLiteral("Whatsthisgame1"));
         QVERIFY(!IsUnlocked(form, 11));
         return;
     }
-    QCOMPARE(BoardDesign(form), Design(started));
+    QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QCOMPARE(Status(form), (QStringList{QStringLiteral("Level : %1").arg(started), "Moves : 0",
                                         "Lives : 3"}));
     QCOMPARE(CheckedEntry(form), entry);
@@ -700,7 +693,7 @@ void TestGameFlow::dialogsOpenEmptyAndFocusedAndCloseAsDesigned()
     for (int opening = 0; opening < 2; ++opening) {
         field->setText(QStringLiteral("left over"));
         ok->setFocus();
-        answerer.Queue(TypeAnd(QStringLiteral("typed"), Answer::Way(how)));
+        answerer.Queue(Answer::Type(QStringLiteral("typed"), Answer::Way(how)));
         QCOMPARE(box->exec(), result);
         QCOMPARE(textAtOpening, QString());
         QVERIFY(focused);

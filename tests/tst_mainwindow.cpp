@@ -1,6 +1,7 @@
 // The main window as a player meets it: layout, tiles, presses, level loading, menus and keys.
 #include "fixture.h"
 
+#include "board/blockpress.h"
 #include "board/design.h"
 #include "designer/designer.h"
 #include "ui/mvmenubar.h"
@@ -236,9 +237,10 @@ void TestMainWindow::blockerNeighbourFlipsUnseenAndABlockerTakesNoPress()
     QCOMPARE(form.Blocks[58]->State(), !leftState);
     QCOMPARE(form.Moves, 1);
 
+    const QString board = DesignOf(BoardOf(form));
     PressTile(form, 60); // a blocker takes no press and counts no move
     QCOMPARE(centre->State(), !centreState);
-    QCOMPARE(form.Blocks[59]->State(), form.Blocks[59]->State());
+    QCOMPARE(DesignOf(BoardOf(form)), board);
     QCOMPARE(form.Moves, 1);
 }
 
@@ -305,9 +307,7 @@ void TestMainWindow::loadingReplacesEveryTileFromTheDesign()
     TForm1 &form = windows.Form;
     for (int level : {31, 30, 41, 1}) {
         form.LoadLevel(level);
-        for (int k = 0; k < TileCount; ++k)
-            QCOMPARE(DesignChar({form.Blocks[k]->State(), form.Blocks[k]->Blocker()}),
-                     form.LevelList->LevelData[level - 1][k]);
+        QCOMPARE(DesignOf(BoardOf(form)), form.LevelList->LevelData[level - 1]);
     }
     QCOMPARE(form.Blocks[60]->Picture().toImage(), form.Image6->Picture().toImage());
 }
@@ -321,17 +321,12 @@ void TestMainWindow::loadErrorStopsAtTheBadTileAndIsReported()
     design[50] = u'x';
     ModalAnswerer answerer;
     PressTile(form, 60);
-    QString before;
-    for (TBlock *tile : form.Blocks)
-        before += DesignChar({tile->State(), tile->Blocker()});
+    const QString before = DesignOf(BoardOf(form));
     QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
     QTRY_COMPARE(answerer.Shown, QStringList{"'x' is not a valid integer value."});
     QCOMPARE(answerer.Titles, QStringList{"Tessaro"});
     QCOMPARE(answerer.Icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
-    for (int k = 0; k < TileCount; ++k) {
-        const QChar expected = k < 50 ? design[k] : before[k];
-        QCOMPARE(DesignChar({form.Blocks[k]->State(), form.Blocks[k]->Blocker()}), expected);
-    }
+    QCOMPARE(DesignOf(BoardOf(form)), design.left(50) + before.mid(50));
     QCOMPARE(form.StatusPanels[0]->text(), QStringLiteral("Level : 1")); // UpdateStatus never ran
     QVERIFY(form.isVisible());
 

@@ -2,6 +2,7 @@
 // long run of random play with the game's invariants checked after every step.
 #include "fixture.h"
 
+#include "board/blockpress.h"
 #include "board/design.h"
 #include "board/solver.h"
 #include "flow/rules.h"

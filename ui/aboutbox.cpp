@@ -185,5 +185,5 @@ void TAboutBox::Label5Click()
 // puts it; only its first showing is centred on the screen instead.
 void TForm1::About1Click()
 {
-    ExecOver(AboutBox, this);
+    ShowModalOver(AboutBox, this);
 }

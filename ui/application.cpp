@@ -9,7 +9,9 @@ TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QString::fromUtf16(ApplicationTitle));
-    setApplicationVersion(QStringLiteral("1.0.1.0"));
+    setApplicationVersion(QStringLiteral(TESSARO_VERSION));
+    // Wayland compositors and docks match the window to its desktop entry by this name.
+    setDesktopFileName(QStringLiteral(TESSARO_APP_ID));
     // Every window without an icon of its own, the dialogs included, wears the program's.
     setWindowIcon(ProgramIcon());
 }

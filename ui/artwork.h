@@ -4,7 +4,8 @@
 #include <QIcon>
 #include <QPixmap>
 
-// A picture by its name in ui/art, e.g. "plasma_lit".
+// A picture by its name in ui/art, e.g. "plasma_lit". On a high-density screen it is the one
+// drawn with twice the pixels, shown at the same size.
 QPixmap ArtPicture(const QString &name);
 // Its size, read from the picture's header without decoding the picture.
 QSize ArtPictureSize(const QString &name);

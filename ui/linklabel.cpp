@@ -1,14 +1,13 @@
 // A label that reads as a link and reports a click, and the line of labels around one.
 #include "ui/linklabel.h"
 
+#include "ui/contrast.h"
 #include "ui/textfit.h"
 
 #include <QMouseEvent>
 #include <vector>
 
 namespace {
-
-const QColor LinkColour(0, 0, 255);
 
 int TextAdvance(const QLabel *label)
 {
@@ -58,11 +57,31 @@ TLinkLabel::TLinkLabel(const QString &text, const QFont &font, QWidget *parent)
     QFont linkFont = font;
     linkFont.setUnderline(true);
     setFont(linkFont);
-    QPalette colours = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        colours.setColor(group, QPalette::WindowText, LinkColour);
-    setPalette(colours);
+    Recolour();
     setCursor(Qt::PointingHandCursor);
+}
+
+// The link's colour follows its background, which the desktop's palette may change at any time.
+void TLinkLabel::Recolour()
+{
+    QPalette colours = palette();
+    const QColor link = ReadableLinkColour(colours.color(QPalette::Active, backgroundRole()),
+                                           colours.color(QPalette::Active, QPalette::Link));
+    if (colours.color(QPalette::Active, QPalette::WindowText) == link
+        && colours.color(QPalette::Disabled, QPalette::WindowText) == link)
+        return;
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colours.setColor(group, QPalette::WindowText, link);
+    FRecolouring = true;
+    setPalette(colours);
+    FRecolouring = false;
+}
+
+void TLinkLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !FRecolouring)
+        Recolour();
 }
 
 void TLinkLabel::mousePressEvent(QMouseEvent *event)

@@ -10,15 +10,21 @@ class TLinkLabel : public QLabel
     Q_OBJECT
 
 public:
-    // The link is drawn in the given font, underlined.
+    // The link is drawn in the given font, underlined, in blue where blue reads on its
+    // background and in a colour that does on a dark one.
     TLinkLabel(const QString &text, const QFont &font, QWidget *parent);
 
 signals:
     void Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void Recolour();
+    bool FRecolouring = false;
 };
 
 // Labels that read as one line keep their designed places while their texts fit; a text that

@@ -105,7 +105,8 @@ public:
                         int Y);
 
     // --- Level completion, next level, new game ---
-    void LevelCompleted();
+    // What follows a press that leaves LevelSolved() true: the board closes (LevelComplete).
+    void CloseSolvedLevel();
     void ButNextLevelClick();
     void NewGame1Click();
     void NewGameExecute();
@@ -167,14 +168,11 @@ private:
     void PlaceOverlays();
     void SizeStatusPanels();
     void ChooseTileSet(const TImage *lit, const TImage *background);
-    void ChooseStartEntry(QAction *entry, int startLevel);
+    void StartGameFromEntry(QAction *entry, int startLevel);
     void MoveStartCheckMark(QAction *entry);
     void RunGameOver();
 
     bool FDestroyed = false;
 };
-
-// The board as its tiles stand: each tile's state and whether it is a blocker.
-BoardFlags BoardOf(const TForm1 &form);
 
 extern TForm1 *Form1;

@@ -36,7 +36,7 @@ int NextMenuTitle(const std::vector<bool> &canOpen, int from, int step)
 
 MVMenuBar::MVMenuBar(QWidget *owner)
     : QToolBar(owner)
-    , Titles(new QMenuBar(this))
+    , FTitles(new QMenuBar(this))
 {
     setMovable(false);
     setFloatable(false);
@@ -44,58 +44,58 @@ MVMenuBar::MVMenuBar(QWidget *owner)
     // No right-click menu: a main window's tool-bar menu could otherwise hide the only menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Kept inside the window on every platform, never handed to a global menu bar.
-    Titles->setNativeMenuBar(false);
-    Titles->installEventFilter(this);
-    addWidget(Titles);
+    FTitles->setNativeMenuBar(false);
+    FTitles->installEventFilter(this);
+    addWidget(FTitles);
 }
 
 QMenu *MVMenuBar::Menu() const
 {
-    return Model;
+    return FMenu;
 }
 
 void MVMenuBar::SetMenu(QMenu *Value)
 {
-    if (Value == Model)
+    if (Value == FMenu)
         return;
     RemoveButtons();
-    Model = Value;
-    if (Model)
+    FMenu = Value;
+    if (FMenu)
         AddButtons();
 }
 
 int MVMenuBar::ButtonCount() const
 {
-    return int(Titles->actions().size());
+    return int(FTitles->actions().size());
 }
 
 QRect MVMenuBar::ButtonRect(int i) const
 {
-    const QList<QAction *> items = Titles->actions();
+    const QList<QAction *> items = FTitles->actions();
     if (i < 0 || i >= items.size())
         return {};
-    const QRect inTitles = Titles->actionGeometry(items.at(i));
+    const QRect inTitles = FTitles->actionGeometry(items.at(i));
     if (inTitles.isEmpty())
         return {};
-    return inTitles.translated(Titles->mapTo(this, QPoint(0, 0)));
+    return inTitles.translated(FTitles->mapTo(this, QPoint(0, 0)));
 }
 
 void MVMenuBar::RemoveButtons()
 {
-    const QList<QAction *> items = Titles->actions();
+    const QList<QAction *> items = FTitles->actions();
     for (QAction *item : items)
-        Titles->removeAction(item);
+        FTitles->removeAction(item);
 }
 
 void MVMenuBar::AddButtons()
 {
-    Titles->addActions(Model->actions());
+    FTitles->addActions(FMenu->actions());
 }
 
 bool MVMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
     // An open drop-down hands the arrow keys it has no use for on to the titles.
-    if (watched == Titles && event->type() == QEvent::KeyPress)
+    if (watched == FTitles && event->type() == QEvent::KeyPress)
         return StepOpenMenu(static_cast<QKeyEvent *>(event)->key());
     return QToolBar::eventFilter(watched, event);
 }
@@ -105,18 +105,18 @@ bool MVMenuBar::eventFilter(QObject *watched, QEvent *event)
 bool MVMenuBar::StepOpenMenu(int key)
 {
     int step = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
-    QAction *current = Titles->activeAction();
+    QAction *current = FTitles->activeAction();
     if (step == 0 || !current || !current->menu() || !current->menu()->isVisible())
         return false;
-    if (Titles->isRightToLeft())
+    if (FTitles->isRightToLeft())
         step = -step;
-    const QList<QAction *> titles = Titles->actions();
+    const QList<QAction *> titles = FTitles->actions();
     std::vector<bool> canOpen;
     for (const QAction *title : titles)
         canOpen.push_back(CanOpen(title));
     QAction *next = titles.at(NextMenuTitle(canOpen, int(titles.indexOf(current)), step));
     if (next != current) {
-        Titles->setActiveAction(next);
+        FTitles->setActiveAction(next);
         HighlightFirstEntry(next->menu());
     }
     return true;

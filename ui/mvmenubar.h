@@ -40,6 +40,6 @@ private:
     void AddButtons();
     bool StepOpenMenu(int key);
 
-    QPointer<QMenu> Model;
-    QMenuBar *Titles;
+    QPointer<QMenu> FMenu;
+    QMenuBar *FTitles;
 };

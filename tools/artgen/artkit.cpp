@@ -7,9 +7,10 @@
 
 namespace artgen {
 
-QImage NewCanvas(int width, int height, QColor fill)
+QImage NewCanvas(int width, int height, QColor fill, int scale)
 {
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(fill);
     return image;
 }
@@ -100,10 +101,11 @@ double Fractal(double x, double y, int seed, int octaves)
 }
 
 // How far a face pixel is lit by the bevel: positive near the top and left edges, negative near
-// the bottom and right edges, zero in the flat middle. Ring 0 is the grout and is not asked.
-static double BevelAmount(int x, int y, int size, int bevelWidth)
+// the bottom and right edges, zero in the flat middle. The grout rings are not asked.
+static double BevelAmount(int x, int y, int size, int bevelWidth, int groutWidth)
 {
-    const int left = x - 1, top = y - 1, right = size - 2 - x, bottom = size - 2 - y;
+    const int left = x - groutWidth, top = y - groutWidth;
+    const int right = size - 1 - groutWidth - x, bottom = size - 1 - groutWidth - y;
     const int nearest = std::min({left, top, right, bottom});
     if (nearest >= bevelWidth)
         return 0.0;
@@ -113,17 +115,17 @@ static double BevelAmount(int x, int y, int size, int bevelWidth)
     return lit ? strength : -strength;
 }
 
-void BevelTile(QImage &image, int bevelWidth, double light, double shade, QColor grout)
+void BevelTile(QImage &image, int bevelWidth, double light, double shade, QColor grout, int groutWidth)
 {
     const int size = image.width();
     for (int y = 0; y < size; ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size; ++x) {
-            if (x == 0 || y == 0 || x == size - 1 || y == size - 1) {
+            if (std::min({x, y, size - 1 - x, size - 1 - y}) < groutWidth) {
                 line[x] = grout.rgb();
                 continue;
             }
-            const double amount = BevelAmount(x, y, size, bevelWidth);
+            const double amount = BevelAmount(x, y, size, bevelWidth, groutWidth);
             const QColor pixel = QColor::fromRgb(line[x]);
             if (amount > 0)
                 line[x] = Mix(pixel, Qt::white, amount * light).rgb();

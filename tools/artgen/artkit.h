@@ -12,8 +12,9 @@ namespace artgen {
 constexpr int TileSize = 48;  // a board tile, in pixels
 constexpr int GlyphSize = 16; // a menu glyph, in pixels
 
-// A fresh 24-bit-ready canvas filled with one colour.
-QImage NewCanvas(int width, int height, QColor fill);
+// A fresh 24-bit-ready canvas filled with one colour. At a scale above 1 it holds that many
+// pixels for each one of the picture, and a painter on it still draws in the picture's pixels.
+QImage NewCanvas(int width, int height, QColor fill, int scale = 1);
 
 enum class Face
 {
@@ -46,8 +47,8 @@ double Fractal(double x, double y, int seed, int octaves);
 double Hash01(int x, int y, int seed);
 
 // Lightens the top and left edges of a square face and darkens its bottom and right edges,
-// so neighbouring tiles read as separate raised squares; the outermost ring becomes grout.
-void BevelTile(QImage &image, int bevelWidth, double light, double shade, QColor grout);
+// so neighbouring tiles read as separate raised squares; the outermost rings become grout.
+void BevelTile(QImage &image, int bevelWidth, double light, double shade, QColor grout, int groutWidth = 1);
 
 double Luminance(QRgb pixel);
 double MeanLuminance(const QImage &image);

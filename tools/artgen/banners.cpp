@@ -144,19 +144,20 @@ QImage OnKey(const QImage &layer)
     return banner;
 }
 
-void NewLayer(QSize size, QPainter &painter, QImage &layer)
+void NewLayer(QSize size, int scale, QPainter &painter, QImage &layer)
 {
-    layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    layer = QImage(size * scale, QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(scale);
     layer.fill(Qt::transparent);
     painter.begin(&layer);
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-QImage DrawOneLineBanner(QSize size, const QString &text, int firstColour)
+QImage DrawOneLineBanner(QSize size, int scale, const QString &text, int firstColour)
 {
     QImage layer;
     QPainter painter;
-    NewLayer(size, painter, layer);
+    NewLayer(size, scale, painter, layer);
     const double outline = size.height() * 0.05;
     const QRectF box = QRectF(QPointF(0, 0), QSizeF(size))
                            .adjusted(outline * 2 + 2, outline * 2 + 1, -outline * 2 - 4, -outline * 2 - 3);
@@ -167,11 +168,11 @@ QImage DrawOneLineBanner(QSize size, const QString &text, int firstColour)
 
 } // namespace
 
-QImage DrawLevelComplete()
+QImage DrawLevelComplete(int scale)
 {
     QImage layer;
     QPainter painter;
-    NewLayer(LevelCompleteSize, painter, layer);
+    NewLayer(LevelCompleteSize, scale, painter, layer);
     PaintStar(painter, QPointF(36, 62), 24, -12);
     PaintStar(painter, QPointF(344, 62), 24, 12);
     PaintStar(painter, QPointF(70, 22), 11, 8);
@@ -185,14 +186,14 @@ QImage DrawLevelComplete()
     return OnKey(layer);
 }
 
-QImage DrawCongratulations()
+QImage DrawCongratulations(int scale)
 {
-    return DrawOneLineBanner(CongratulationsSize, QStringLiteral("CONGRATULATIONS"), 0);
+    return DrawOneLineBanner(CongratulationsSize, scale, QStringLiteral("CONGRATULATIONS"), 0);
 }
 
-QImage DrawGameComplete()
+QImage DrawGameComplete(int scale)
 {
-    return DrawOneLineBanner(GameCompleteSize, QStringLiteral("GAME COMPLETE"), 2);
+    return DrawOneLineBanner(GameCompleteSize, scale, QStringLiteral("GAME COMPLETE"), 2);
 }
 
 } // namespace artgen

@@ -9,8 +9,9 @@ namespace artgen {
 // out whatever colour the bottom-left pixel has.
 constexpr QRgb BannerKey = 0xff000000;
 
-QImage DrawLevelComplete();    // 380 x 222
-QImage DrawCongratulations();  // 500 x 60
-QImage DrawGameComplete();     // 500 x 56
+// At a scale above 1, each banner has that many pixels for each of its own.
+QImage DrawLevelComplete(int scale = 1);   // 380 x 222
+QImage DrawCongratulations(int scale = 1); // 500 x 60
+QImage DrawGameComplete(int scale = 1);    // 500 x 56
 
 } // namespace artgen

@@ -12,12 +12,13 @@ namespace {
 
 constexpr int SteelSeed = 57;
 
-// Steel with a fine cross-hatched tooling pattern.
+// Steel with a fine cross-hatched tooling pattern, its lines one pixel of the 48-pixel plate.
 QColor SteelAt(int x, int y, int size)
 {
     const double u = (x + 0.5) / size, v = (y + 0.5) / size;
     const QColor base = Mix(QColor(150, 156, 164), QColor(96, 102, 110), (u + v) / 2);
-    const double hatch = ((x + y) % 4 == 0 || (x - y + 4 * size) % 4 == 0) ? -0.06 : 0.0;
+    const int gridX = x / GroutWidth(size), gridY = y / GroutWidth(size);
+    const double hatch = ((gridX + gridY) % 4 == 0 || (gridX - gridY + 4 * size) % 4 == 0) ? -0.06 : 0.0;
     const double mottle = Fractal(u * 4.0, v * 4.0, SteelSeed, 3) - 0.5;
     return Scaled(base, 1.0 + hatch + 0.25 * mottle);
 }
@@ -69,7 +70,7 @@ QImage DrawBlocker(int size)
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             tile.setPixel(x, y, SteelAt(x, y, size).rgb());
-    BevelTile(tile, OnGrid(size, 4), 0.55, 0.6, QColor(20, 22, 26));
+    BevelTile(tile, OnGrid(size, 4), 0.55, 0.6, QColor(20, 22, 26), GroutWidth(size));
     {
         QPainter painter;
         BeginTilePainter(painter, tile);

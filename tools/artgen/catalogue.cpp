@@ -21,16 +21,21 @@ QImage InFileFormat(TileSet set, const QImage &picture)
     return set == TileSet::Chemical ? ToIndexed256(picture) : picture;
 }
 
+constexpr int Double = 2;
+
 void AddTileSets(QList<Picture> &pictures)
 {
     for (TileSet set : AllTileSets) {
         const QString stem = TileSetStem(set);
-        pictures.append({stem + QStringLiteral("_lit.bmp"), InFileFormat(set, DrawTile(set, true))});
-        pictures.append({stem + QStringLiteral("_back.bmp"), InFileFormat(set, DrawTile(set, false))});
+        for (const bool lit : {true, false})
+            pictures.append({stem + (lit ? QStringLiteral("_lit.bmp") : QStringLiteral("_back.bmp")),
+                             InFileFormat(set, DrawTile(set, lit)),
+                             InFileFormat(set, DrawTile(set, lit, Double * TileSize))});
         pictures.append({QStringLiteral("glyph_") + stem + QStringLiteral(".bmp"),
-                         InFileFormat(set, DrawTile(set, true, GlyphSize))});
+                         InFileFormat(set, DrawTile(set, true, GlyphSize)),
+                         InFileFormat(set, DrawTile(set, true, Double * GlyphSize))});
     }
-    pictures.append({QStringLiteral("blocker.bmp"), DrawBlocker()});
+    pictures.append({QStringLiteral("blocker.bmp"), DrawBlocker(), DrawBlocker(Double * TileSize)});
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes, QString &error)
@@ -45,32 +50,45 @@ bool WriteFile(const QString &path, const QByteArray &bytes, QString &error)
 
 } // namespace
 
+QString DoubleFileName(const QString &fileName)
+{
+    return QStringLiteral("%1/%2.png").arg(QLatin1String(DoubleFolder), fileName.section(u'.', 0, 0));
+}
+
 QList<Picture> ArtPictures()
 {
     QList<Picture> pictures;
     AddTileSets(pictures);
-    pictures.append({QStringLiteral("side.bmp"), DrawSide()});
-    pictures.append({QStringLiteral("level_complete.bmp"), DrawLevelComplete()});
-    pictures.append({QStringLiteral("congratulations.bmp"), DrawCongratulations()});
-    pictures.append({QStringLiteral("game_complete.bmp"), DrawGameComplete()});
-    pictures.append({QStringLiteral("example_before.bmp"), DrawExampleBefore()});
-    pictures.append({QStringLiteral("example_after.bmp"), DrawExampleAfter()});
-    pictures.append({QStringLiteral("about.bmp"), ToIndexed256(DrawAboutWindow())});
-    pictures.append({QStringLiteral("icon32.bmp"), DrawPixelIcon(LargeIconSize)});
-    pictures.append({QStringLiteral("icon16.bmp"), DrawPixelIcon(SmallIconSize)});
+    pictures.append({QStringLiteral("side.bmp"), DrawSide(), DrawSide(Double)});
+    pictures.append({QStringLiteral("level_complete.bmp"), DrawLevelComplete(), DrawLevelComplete(Double)});
+    pictures.append({QStringLiteral("congratulations.bmp"), DrawCongratulations(), DrawCongratulations(Double)});
+    pictures.append({QStringLiteral("game_complete.bmp"), DrawGameComplete(), DrawGameComplete(Double)});
+    pictures.append({QStringLiteral("example_before.bmp"), DrawExampleBefore(), DrawExampleBefore(Double)});
+    pictures.append({QStringLiteral("example_after.bmp"), DrawExampleAfter(), DrawExampleAfter(Double)});
+    pictures.append({QStringLiteral("about.bmp"), ToIndexed256(DrawAboutWindow()),
+                     ToIndexed256(DrawAboutWindow(Double))});
+    // The window icon takes the 32-pixel picture where it needs 16 pixels twice over.
+    pictures.append({QStringLiteral("icon32.bmp"), DrawPixelIcon(LargeIconSize), {}});
+    pictures.append({QStringLiteral("icon16.bmp"), DrawPixelIcon(SmallIconSize), {}});
     return pictures;
 }
 
 bool WriteArt(const QString &folder, QString &error)
 {
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot create %1").arg(folder);
+    const QDir art(folder);
+    if (!QDir().mkpath(art.filePath(QLatin1String(DoubleFolder)))) {
+        error = QStringLiteral("cannot create %1").arg(art.filePath(QLatin1String(DoubleFolder)));
         return false;
     }
     for (const Picture &picture : ArtPictures()) {
-        const QString path = QDir(folder).filePath(picture.FileName);
+        const QString path = art.filePath(picture.FileName);
         if (!picture.Image.save(path, "BMP")) {
             error = QStringLiteral("cannot write %1").arg(path);
+            return false;
+        }
+        const QString doublePath = art.filePath(DoubleFileName(picture.FileName));
+        if (!picture.Double.isNull() && !picture.Double.save(doublePath, "PNG")) {
+            error = QStringLiteral("cannot write %1").arg(doublePath);
             return false;
         }
     }

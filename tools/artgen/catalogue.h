@@ -11,11 +11,19 @@ struct Picture
 {
     QString FileName;
     QImage Image; // RGB32 pictures are written as 24-bit BMP, Indexed8 ones with their palette
+    // The same picture drawn with twice the pixels each way, for high-density screens, in the
+    // same pixel format; null for the small program icons.
+    QImage Double;
 };
+
+// Where the twice-size pictures go, inside the art folder, each named after its picture as PNG.
+constexpr char DoubleFolder[] = "2x";
+QString DoubleFileName(const QString &fileName);
 
 QList<Picture> ArtPictures();
 
-// Writes every picture as a BMP into `folder`, creating it if needed; on failure says why.
+// Writes every picture as a BMP into `folder` and its twice-size picture as a PNG into the
+// folder's 2x folder, creating them if needed; on failure says why.
 bool WriteArt(const QString &folder, QString &error);
 // Writes tessaro-<size>.png for every desktop icon size, tessaro.svg and tessaro.ico into `folder`, creating it if needed; on failure says why.
 bool WriteIcons(const QString &folder, QString &error);

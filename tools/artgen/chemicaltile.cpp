@@ -132,7 +132,7 @@ QImage DrawChemicalTile(bool lit, int size)
         BeginTilePainter(painter, tile);
         PaintCluster(painter, lit, detailed);
     }
-    BevelTile(tile, OnGrid(size, 3), lit ? 0.45 : 0.2, 0.55, lit ? QColor(14, 40, 14) : QColor(8, 10, 8));
+    BevelTile(tile, OnGrid(size, 3), lit ? 0.45 : 0.2, 0.55, lit ? QColor(14, 40, 14) : QColor(8, 10, 8), GroutWidth(size));
     return tile;
 }
 

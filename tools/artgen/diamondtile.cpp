@@ -123,7 +123,7 @@ QImage DrawDiamondTile(bool lit, int size)
                 PaintSparkle(painter, QPointF(39.5, 8.5), 3.2);
         }
     }
-    BevelTile(tile, OnGrid(size, 3), lit ? 0.45 : 0.2, 0.5, lit ? QColor(70, 0, 24) : QColor(12, 4, 8));
+    BevelTile(tile, OnGrid(size, 3), lit ? 0.45 : 0.2, 0.5, lit ? QColor(70, 0, 24) : QColor(12, 4, 8), GroutWidth(size));
     return tile;
 }
 

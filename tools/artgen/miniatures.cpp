@@ -19,12 +19,14 @@ constexpr int AboutTile = 4;
 constexpr int AboutBoard = 11;
 
 // The cross of the example; `centreLit` and `neighboursLit` give the states before or after.
-QImage DrawExample(int height, bool centreLit, bool neighboursLit)
+QImage DrawExample(int height, bool centreLit, bool neighboursLit, int scale)
 {
     const int width = ExampleArms * ExampleTile;
-    QImage picture = NewCanvas(width, height, Qt::black);
-    const QImage lit = DrawTile(TileSet::Plasma, true, ExampleTile);
-    const QImage dark = DrawTile(TileSet::Plasma, false, ExampleTile);
+    QImage picture = NewCanvas(width, height, Qt::black, scale);
+    QImage lit = DrawTile(TileSet::Plasma, true, ExampleTile * scale);
+    QImage dark = DrawTile(TileSet::Plasma, false, ExampleTile * scale);
+    lit.setDevicePixelRatio(scale);
+    dark.setDevicePixelRatio(scale);
     QPainter painter(&picture);
     const int middle = ExampleArms / 2;
     for (int step = 0; step < ExampleArms; ++step) {
@@ -107,19 +109,19 @@ void PaintSideAndStatus(QPainter &painter)
 
 } // namespace
 
-QImage DrawExampleBefore()
+QImage DrawExampleBefore(int scale)
 {
-    return DrawExample(ExampleArms * ExampleTile, false, true);
+    return DrawExample(ExampleArms * ExampleTile, false, true, scale);
 }
 
-QImage DrawExampleAfter()
+QImage DrawExampleAfter(int scale)
 {
-    return DrawExample(ExampleArms * ExampleTile + AfterExtraRows, true, false);
+    return DrawExample(ExampleArms * ExampleTile + AfterExtraRows, true, false, scale);
 }
 
-QImage DrawAboutWindow()
+QImage DrawAboutWindow(int scale)
 {
-    QImage picture = NewCanvas(AboutSize.width(), AboutSize.height(), QColor(192, 192, 192));
+    QImage picture = NewCanvas(AboutSize.width(), AboutSize.height(), QColor(192, 192, 192), scale);
     QPainter painter(&picture);
     painter.setPen(QColor(64, 64, 64));
     painter.drawRect(0, 0, AboutSize.width() - 1, AboutSize.height() - 1);

@@ -79,9 +79,9 @@ QImage DrawPlasmaTile(bool lit, int size)
     }
     PaintSheen(tile, lit ? 110 : 28);
     if (lit)
-        BevelTile(tile, OnGrid(size, 3), 0.55, 0.45, QColor(48, 8, 70));
+        BevelTile(tile, OnGrid(size, 3), 0.55, 0.45, QColor(48, 8, 70), GroutWidth(size));
     else
-        BevelTile(tile, OnGrid(size, 3), 0.18, 0.55, QColor(8, 4, 14));
+        BevelTile(tile, OnGrid(size, 3), 0.18, 0.55, QColor(8, 4, 14), GroutWidth(size));
     return tile;
 }
 

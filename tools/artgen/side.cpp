@@ -26,16 +26,19 @@ const QColor LetterColours[] = {QColor(220, 40, 200), QColor(40, 150, 255), QCol
                                 QColor(250, 180, 20), QColor(225, 40, 90),  QColor(140, 60, 235),
                                 QColor(20, 190, 200)};
 
-void PaintBackground(QImage &side)
+// A smooth dark gradient under a grid of one-pixel lines; at a larger scale each pixel of the
+// picture takes a square of pixels, so the lines stay as crisp.
+void PaintBackground(QImage &side, int scale)
 {
     for (int y = 0; y < side.height(); ++y) {
         for (int x = 0; x < side.width(); ++x) {
-            const double v = double(y) / side.height();
+            const int px = x / scale, py = y / scale;
+            const double v = double(py) / SideSize.height();
             QColor colour = Mix(QColor(36, 22, 78), QColor(10, 6, 28), v);
-            const bool gridLine = (x % 16 == 7) || (y % 16 == 7);
+            const bool gridLine = (px % 16 == 7) || (py % 16 == 7);
             if (gridLine)
                 colour = Scaled(colour, 1.1);
-            const double dx = (x - side.width() / 2.0) / side.width();
+            const double dx = (px - SideShown.width() / 2.0) / SideShown.width();
             colour = Scaled(colour, 1.0 - 0.6 * dx * dx);
             side.setPixel(x, y, colour.rgb());
         }
@@ -46,7 +49,7 @@ void PaintSparkles(QPainter &painter)
 {
     painter.setPen(Qt::NoPen);
     for (int i = 0; i < 60; ++i) {
-        const QPointF at(Hash01(i, 1, SparkleSeed) * SideSize.width(), Hash01(i, 2, SparkleSeed) * 480);
+        const QPointF at(Hash01(i, 1, SparkleSeed) * SideShown.width(), Hash01(i, 2, SparkleSeed) * 480);
         const double radius = 0.5 + 1.2 * Hash01(i, 3, SparkleSeed);
         QRadialGradient dot(at, radius * 2);
         dot.setColorAt(0.0, QColor(255, 240, 255, 220));
@@ -57,12 +60,13 @@ void PaintSparkles(QPainter &painter)
 }
 
 // A glossy coloured tile for one letter of the name, bevelled like the board's tiles.
-QImage DrawLetterTile(QColor colour)
+QImage DrawLetterTile(QColor colour, int scale)
 {
-    QImage tile = NewCanvas(LetterTile, LetterTile, colour);
-    for (int y = 0; y < LetterTile; ++y) {
-        for (int x = 0; x < LetterTile; ++x) {
-            const double dx = (x + 0.5) / LetterTile - 0.4, dy = (y + 0.5) / LetterTile - 0.35;
+    QImage tile = NewCanvas(LetterTile, LetterTile, colour, scale);
+    const int pixels = tile.width();
+    for (int y = 0; y < pixels; ++y) {
+        for (int x = 0; x < pixels; ++x) {
+            const double dx = (x + 0.5) / pixels - 0.4, dy = (y + 0.5) / pixels - 0.35;
             const double light = 1.0 - std::hypot(dx, dy) * 1.3;
             tile.setPixel(x, y, Scaled(colour, 0.7 + 0.6 * light).rgb());
         }
@@ -76,15 +80,15 @@ QImage DrawLetterTile(QColor colour)
     painter.setBrush(gloss);
     painter.drawRoundedRect(QRectF(4, 4, LetterTile - 8, LetterTile * 0.45), 6, 6);
     painter.end();
-    BevelTile(tile, OnGrid(LetterTile, 3.5), 0.55, 0.5, Scaled(colour, 0.3));
+    BevelTile(tile, OnGrid(LetterTile, 3.5) * scale, 0.55, 0.5, Scaled(colour, 0.3), scale);
     return tile;
 }
 
 // One letter of the name on its coloured tile, tilted a little, the tiles zigzagging down.
-void PaintLetterTile(QPainter &painter, int index)
+void PaintLetterTile(QPainter &painter, int index, int scale)
 {
-    const QImage tile = DrawLetterTile(LetterColours[index % std::size(LetterColours)]);
-    const double centreX = SideSize.width() / 2.0 + (index % 2 == 0 ? -ZigZag : ZigZag);
+    const QImage tile = DrawLetterTile(LetterColours[index % std::size(LetterColours)], scale);
+    const double centreX = SideShown.width() / 2.0 + (index % 2 == 0 ? -ZigZag : ZigZag);
     const QPointF centre(centreX, FirstLetterTop + index * LetterPitch + LetterTile / 2.0);
     painter.save();
     painter.translate(centre);
@@ -113,7 +117,8 @@ void PaintLetterTile(QPainter &painter, int index)
 
 void PaintMakerPlaque(QPainter &painter)
 {
-    const QRectF plaque = QRectF(MakerLinkArea).adjusted(1.5, 1.5, -1.5, -1.5);
+    // The plaque keeps clear of the frame below it.
+    const QRectF plaque = QRectF(MakerLinkArea).adjusted(1.5, 1.5, -1.5, -3.5);
     QLinearGradient brass(plaque.topLeft(), plaque.bottomLeft());
     brass.setColorAt(0.0, QColor(255, 230, 150));
     brass.setColorAt(0.5, QColor(200, 150, 50));
@@ -141,20 +146,20 @@ void PaintMakerPlaque(QPainter &painter)
 
 } // namespace
 
-QImage DrawSide()
+QImage DrawSide(int scale)
 {
-    QImage side = NewCanvas(SideSize.width(), SideSize.height(), Qt::black);
-    PaintBackground(side);
+    QImage side = NewCanvas(SideSize.width(), SideSize.height(), Qt::black, scale);
+    PaintBackground(side, scale);
     QPainter painter(&side);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PaintSparkles(painter);
     for (int index = 0; index < GameName.size(); ++index)
-        PaintLetterTile(painter, index);
+        PaintLetterTile(painter, index, scale);
     PaintMakerPlaque(painter);
-    painter.setPen(QPen(QColor(200, 150, 50), 2));
+    painter.setPen(QPen(QColor(200, 150, 50), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(1, 1, SideSize.width() - 2, SideSize.height() - 2));
+    painter.drawRect(QRectF(1, 1, SideShown.width() - 2, SideShown.height() - 2));
     return side;
 }
 

@@ -101,7 +101,7 @@ QImage DrawSmileyTile(bool lit, int size)
         else
             PaintSleepingFeatures(painter, size >= DetailedTileSize);
     }
-    BevelTile(tile, OnGrid(size, 3), lit ? 0.5 : 0.2, 0.5, lit ? QColor(20, 60, 110) : QColor(10, 12, 18));
+    BevelTile(tile, OnGrid(size, 3), lit ? 0.5 : 0.2, 0.5, lit ? QColor(20, 60, 110) : QColor(10, 12, 18), GroutWidth(size));
     return tile;
 }
 

@@ -138,7 +138,7 @@ QImage DrawTechnoTile(bool lit, int size)
         PaintCap(painter, colours);
         PaintLed(painter, colours);
     }
-    BevelTile(tile, OnGrid(size, 2.5), lit ? 0.5 : 0.3, 0.5, QColor(16, 18, 24));
+    BevelTile(tile, OnGrid(size, 2.5), lit ? 0.5 : 0.3, 0.5, QColor(16, 18, 24), GroutWidth(size));
     return tile;
 }
 

@@ -23,6 +23,12 @@ constexpr TileSet AllTileSets[] = {TileSet::Plasma, TileSet::Techno, TileSet::Ch
 // Below this size a face leaves out its finest details, which would only blur.
 constexpr int DetailedTileSize = TileSize / 2;
 
+// The grout between tiles is one pixel of the 48-pixel tile, however many pixels that takes.
+constexpr int GroutWidth(int size)
+{
+    return size > TileSize ? size / TileSize : 1;
+}
+
 // The set's file stem: "plasma" gives plasma_lit.bmp, plasma_back.bmp and glyph_plasma.bmp.
 QString TileSetStem(TileSet set);
 

@@ -2,7 +2,9 @@
 #include "artkit.h"
 #include "catalogue.h"
 #include "icons.h"
+#include "side.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -62,6 +64,27 @@ constexpr ExpectedFile ExpectedFiles[] = {
     {"icon16.bmp", 16, 16, 4, 16},
 };
 
+// Whether a picture has a twice-size version for high-density screens: all but the small
+// program icons, whose 32-pixel picture serves 16 pixels twice over.
+bool HasDouble(const ExpectedFile &file)
+{
+    return !QByteArray(file.Name).startsWith("icon");
+}
+
+// The largest difference in any channel between two pictures of the same size.
+int WorstDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return worst;
+}
+
 // The mean luminance of a square of a picture.
 double LuminanceOf(const QImage &picture, QRect area)
 {
@@ -79,12 +102,15 @@ private slots:
     void everyFileHasItsSizeAndPixelFormat_data();
     void everyFileHasItsSizeAndPixelFormat();
     void artFolderHoldsNoOtherFiles();
+    void doublePictureIsTwiceTheSizeInTheSameFormat_data();
+    void doublePictureIsTwiceTheSizeInTheSameFormat();
     void litFaceIsClearlyLighterThanItsBackgroundFace_data();
     void litFaceIsClearlyLighterThanItsBackgroundFace();
     void blockerLooksUnlikeEveryFace();
     void bannerShowsLettersOnAFlatMaskedBackground_data();
     void bannerShowsLettersOnAFlatMaskedBackground();
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
+    void sideFrameIsWholeWhereThePanelShowsIt();
     void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
     void desktopIconsComeInEverySize_data();
     void desktopIconsComeInEverySize();
@@ -142,6 +168,39 @@ void ArtworkTest::artFolderHoldsNoOtherFiles()
         expected.append(QString::fromLatin1(file.Name));
     expected.sort();
     QCOMPARE(QDir(m_art.path()).entryList(QDir::Files, QDir::Name), expected);
+    QStringList doubles;
+    for (const ExpectedFile &file : ExpectedFiles)
+        if (HasDouble(file))
+            doubles.append(QFileInfo(DoubleFileName(QString::fromLatin1(file.Name))).fileName());
+    doubles.sort();
+    QCOMPARE(QDir(m_art.filePath(QLatin1String(DoubleFolder))).entryList(QDir::Files, QDir::Name), doubles);
+}
+
+void ArtworkTest::doublePictureIsTwiceTheSizeInTheSameFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("paletteEntries");
+    for (const ExpectedFile &file : ExpectedFiles)
+        if (HasDouble(file))
+            QTest::newRow(file.Name) << QString::fromLatin1(file.Name) << QSize(file.Width, file.Height)
+                                     << file.PaletteEntries;
+}
+
+// Guards against a twice-size picture the game would show at the wrong size on a high-density
+// screen, or in a format other than its picture's (true colour, or 8 bits with 256 colours),
+// and against one that is only its picture blown up, which is what it exists to avoid.
+void ArtworkTest::doublePictureIsTwiceTheSizeInTheSameFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(int, paletteEntries);
+    const QImage doubled(m_art.filePath(DoubleFileName(name)));
+    QCOMPARE(doubled.size(), size * 2);
+    QVERIFY(!doubled.hasAlphaChannel());
+    QCOMPARE(doubled.colorCount(), paletteEntries);
+    const QImage blownUp = Load(name).scaled(size * 2);
+    QVERIFY(WorstDifference(doubled.convertToFormat(QImage::Format_RGB32), blownUp) > 0);
 }
 
 void ArtworkTest::litFaceIsClearlyLighterThanItsBackgroundFace_data()
@@ -234,6 +293,25 @@ void ArtworkTest::pressExampleInvertsTheCentreAndItsFourNeighbours()
     QCOMPARE(LuminanceOf(before, QRect(0, 0, Tile, Tile)), 0.0);
 }
 
+// Guards against a side picture whose gold frame runs past what the side panel shows of it
+// (153 x 534 from the corner), so the panel would cut the frame's right and bottom edges.
+void ArtworkTest::sideFrameIsWholeWhereThePanelShowsIt()
+{
+    const QImage side = Load(QStringLiteral("side.bmp"));
+    auto isGold = [](QRgb pixel) {
+        return qRed(pixel) > 150 && qRed(pixel) > qGreen(pixel) + 25 && qGreen(pixel) > qBlue(pixel) + 50;
+    };
+    const int right = SideShown.width() - 1, bottom = SideShown.height() - 1;
+    for (int y = 0; y <= bottom; ++y) {
+        QVERIFY2(isGold(side.pixel(0, y)), qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+        QVERIFY2(isGold(side.pixel(right, y)), qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+    }
+    for (int x = 0; x <= right; ++x) {
+        QVERIFY2(isGold(side.pixel(x, 0)), qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+        QVERIFY2(isGold(side.pixel(x, bottom)), qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+    }
+}
+
 // Guards against an .ico that holds only one of the two small icons or that Qt cannot read.
 void ArtworkTest::iconFileHoldsTheThirtyTwoAndSixteenPixelIcons()
 {
@@ -310,7 +388,9 @@ void ArtworkTest::twoRunsWriteIdenticalFiles()
     QVERIFY2(WriteArt(again.path(), error), qPrintable(error));
     QVERIFY2(WriteIcons(again.path(), error), qPrintable(error));
     for (const QTemporaryDir *first : {&m_art, &m_icons}) {
-        for (const QString &name : QDir(first->path()).entryList(QDir::Files)) {
+        QDirIterator files(first->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString name = QDir(first->path()).relativeFilePath(files.next());
             QFile before(first->filePath(name)), after(again.filePath(name));
             QVERIFY(before.open(QIODevice::ReadOnly) && after.open(QIODevice::ReadOnly));
             QVERIFY2(before.readAll() == after.readAll(), qPrintable(name));
@@ -327,19 +407,17 @@ void ArtworkTest::committedArtIsWhatTheGeneratorDraws()
     const QDir committed(QStringLiteral(TESSARO_COMMITTED_ART));
     for (const ExpectedFile &file : ExpectedFiles) {
         const QString name = QString::fromLatin1(file.Name);
-        const QImage drawn = Load(name);
-        const QImage shipped = QImage(committed.filePath(name)).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(shipped.size(), drawn.size());
-        int worst = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QRgb a = drawn.pixel(x, y), b = shipped.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b))});
-            }
+        QStringList names{name};
+        if (HasDouble(file))
+            names.append(DoubleFileName(name));
+        for (const QString &each : names) {
+            const QImage drawn = Load(each);
+            const QImage shipped = QImage(committed.filePath(each)).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shipped.size(), drawn.size());
+            const int worst = WorstDifference(drawn, shipped);
+            QVERIFY2(worst <= Tolerance, qPrintable(QStringLiteral("%1 is off by %2: run the art target")
+                                                         .arg(each).arg(worst)));
         }
-        QVERIFY2(worst <= Tolerance, qPrintable(QStringLiteral("%1 is off by %2: run the art target")
-                                                     .arg(name).arg(worst)));
     }
 }
 
