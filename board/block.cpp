@@ -1,6 +1,7 @@
 // One tile of the board: its face and its press dispatch.
 #include "board/block.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 namespace {
@@ -19,8 +20,23 @@ TBlock::TBlock(QWidget *owner)
 
 void TBlock::SetState(bool value)
 {
+    const bool changed = value != FState;
     FState = value;
     ShowFace();
+    if (changed)
+        AnnounceChange(QAccessible::State{});
+}
+
+// A screen reader hears the tile's new state; without one, nothing is asked or made.
+void TBlock::AnnounceChange(QAccessible::State alsoChanged)
+{
+    if (!QAccessible::isActive())
+        return;
+    alsoChanged.checked = true;
+    QAccessibleStateChangeEvent state(this, alsoChanged);
+    QAccessible::updateAccessibility(&state);
+    QAccessibleEvent name(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
 }
 
 // A blocker always wears the blocker face, even an empty one. A lit or background face that was
@@ -37,7 +53,13 @@ void TBlock::ShowFace()
 
 void TBlock::SetBlocker(bool value)
 {
+    const bool changed = value != FBlocker;
     FBlocker = value;
+    if (changed) {
+        QAccessible::State unavailable;
+        unavailable.disabled = true;
+        AnnounceChange(unavailable);
+    }
 }
 
 void TBlock::SetPicture1(const QPixmap *picture)

@@ -4,6 +4,8 @@
 
 #include "board/image.h"
 
+#include <QAccessible>
+
 #include <functional>
 
 class TBlock : public TImage
@@ -45,6 +47,7 @@ protected:
 private:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int y);
     void ShowFace();
+    void AnnounceChange(QAccessible::State alsoChanged);
 
     const QPixmap *FPicture1 = nullptr; // lit face
     const QPixmap *FPicture2 = nullptr; // background face, the darker one

@@ -3,6 +3,8 @@
 
 #include "ui/application.h"
 #include "ui/artwork.h"
+#include "ui/boardaccessible.h"
+#include "ui/boardcursor.h"
 #include "ui/builtonshow.h"
 #include "ui/fonts.h"
 #include "ui/mvmenubar.h"
@@ -59,6 +61,8 @@ TForm1::TForm1(QWidget *owner)
     setWindowIcon(ProgramIcon());
     setFont(SansFont());
     setFixedSize(ClientWidth, ClientHeight);
+    // Before any control is made, so that a screen reader's questions reach the board's answers.
+    InstallBoardAccessibility();
 
     BuildPictureHolders();
     BuildDesignedControls();
@@ -73,6 +77,7 @@ TForm1::TForm1(QWidget *owner)
     PlaceOverlays();
     SizeStatusPanels();
     UpdateStatus();
+    BoardCursor = new TBoardCursor(*this);
 
     // The window opens centred on the desktop.
     PlaceOnDesktopCentre(this);
@@ -80,6 +85,8 @@ TForm1::TForm1(QWidget *owner)
 
 TForm1::~TForm1()
 {
+    // The cursor watches the tiles and the overlays; it goes before they do.
+    delete std::exchange(BoardCursor, nullptr);
     FormDestroy();
     if (Form1 == this)
         Form1 = nullptr;

@@ -13,6 +13,7 @@
 #include <memory>
 
 class MVMenuBar;
+class TBoardCursor;
 class QAction;
 class QFileDialog;
 class QFrame;
@@ -41,6 +42,7 @@ public:
     QFrame *BoardPanel = nullptr;
     MVMenuBar *MenuBar = nullptr;
     std::unique_ptr<Levels> LevelList;
+    TBoardCursor *BoardCursor = nullptr; // the keyboard's place on the board
 
     // --- Picture holders: the two faces of each tile set and the blocker face; never shown ---
     TImage *Image1, *Image2, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10,

@@ -1,0 +1,348 @@
+// What a screen reader is told: the board as a table of named tiles, the focused cell under the
+// keyboard cursor, the announcements after a press, and the names of the status line and overlays.
+#include "fixture.h"
+
+#include "ui/boardaccessible.h"
+#include "ui/boardcursor.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QWindow>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+struct Heard
+{
+    QObject *Object;
+    QAccessible::Event Type;
+    QAccessible::State Changed; // for a state change: which states changed
+};
+
+QList<Heard> &Events()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+// Stands in for the screen reader: records what the game tells it.
+void Listen(QAccessibleEvent *event)
+{
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged)
+        changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+    Events() << Heard{event->object(), event->type(), changed};
+}
+
+// The tiles that an event of this type was heard about, in the order first heard.
+QList<QObject *> HeardAbout(QAccessible::Event type)
+{
+    QList<QObject *> tiles;
+    for (const Heard &heard : Events())
+        if (heard.Type == type && qobject_cast<TBlock *>(heard.Object) && !tiles.contains(heard.Object))
+            tiles << heard.Object;
+    return tiles;
+}
+
+// The board indexes of the tiles heard about, in index order.
+QList<int> TileIndexes(const QList<QObject *> &tiles)
+{
+    QList<int> indexes;
+    for (QObject *tile : tiles)
+        indexes << static_cast<TBlock *>(tile)->BlockNumber();
+    std::sort(indexes.begin(), indexes.end());
+    return indexes;
+}
+
+bool WasTold(QObject *object, QAccessible::Event type)
+{
+    for (const Heard &heard : Events())
+        if (heard.Object == object && heard.Type == type)
+            return true;
+    return false;
+}
+
+void Key(TForm1 &form, int key)
+{
+    QTest::keyClick(form.windowHandle(), Qt::Key(key));
+}
+
+QAccessibleInterface *Cell(const TForm1 &form, int index)
+{
+    return QAccessible::queryAccessibleInterface(form.Blocks[index]);
+}
+
+} // namespace
+
+class TestBoardAccessible : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void tileIsSpokenByRowColumnAndState_data();
+    void tileIsSpokenByRowColumnAndState();
+    void boardReadsAsATableOfTiles();
+    void tilesTellTheirStateAsTheBoardStands();
+    void cursorsTileIsTheFocusedCell();
+    void pressAnnouncesTheNewStateOfEveryTileItChanges_data();
+    void pressAnnouncesTheNewStateOfEveryTileItChanges();
+    void statusLineAndOverlaysHaveNames_data();
+    void statusLineAndOverlaysHaveNames();
+};
+
+// Screen readers switch Qt's accessibility on; here the test does, and listens in their place.
+void TestBoardAccessible::initTestCase()
+{
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    QVERIFY(platform);
+    platform->setActive(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessible::installUpdateHandler(Listen);
+}
+
+void TestBoardAccessible::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(nullptr);
+}
+
+void TestBoardAccessible::init()
+{
+    Events().clear();
+}
+
+void TestBoardAccessible::cleanup()
+{
+    QVERIFY(NoTopLevelWindowVisible());
+}
+
+void TestBoardAccessible::tileIsSpokenByRowColumnAndState_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("blocker");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("top-left, dark") << 0 << false << false << "Row 1, column 1, dark";
+    QTest::newRow("row 3, column 5, lit") << 26 << true << false << "Row 3, column 5, lit";
+    QTest::newRow("top-right, not row 2") << 10 << true << false << "Row 1, column 11, lit";
+    QTest::newRow("left edge of row 2") << 11 << false << false << "Row 2, column 1, dark";
+    QTest::newRow("lit blocker") << 60 << true << true << "Row 6, column 6, blocker";
+    QTest::newRow("bottom-right blocker") << 120 << false << true << "Row 11, column 11, blocker";
+}
+
+// Guards against rows and columns swapped, counted from 0, or a blocker spoken as lit.
+void TestBoardAccessible::tileIsSpokenByRowColumnAndState()
+{
+    QFETCH(int, index);
+    QFETCH(bool, lit);
+    QFETCH(bool, blocker);
+    QFETCH(QString, spoken);
+    QCOMPARE(TileSpokenText(index, lit, blocker), spoken);
+}
+
+// Guards against a board that a screen reader cannot walk as rows and columns.
+void TestBoardAccessible::boardReadsAsATableOfTiles()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.BoardPanel);
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QCOMPARE(board->parent()->object(), &form);
+    QVERIFY(board->parent()->indexOfChild(board) >= 0);
+    QAccessibleTableInterface *table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), BoardSize);
+    QCOMPARE(table->columnCount(), BoardSize);
+    QCOMPARE(table->rowDescription(2), QStringLiteral("Row 3"));
+    QCOMPARE(table->cellAt(BoardSize, 0), nullptr);
+    QCOMPARE(table->cellAt(0, -1), nullptr);
+
+    for (int index : {0, 10, 11, 60, 110, 120}) {
+        QAccessibleInterface *cell = table->cellAt(TileRow(index), TileColumn(index));
+        QVERIFY(cell);
+        QCOMPARE(cell->object(), form.Blocks[index]);
+        QCOMPARE(cell, Cell(form, index));
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QAccessibleTableCellInterface *place = cell->tableCellInterface();
+        QVERIFY(place);
+        QCOMPARE(place->rowIndex(), TileRow(index));
+        QCOMPARE(place->columnIndex(), TileColumn(index));
+        QCOMPARE(place->table(), board);
+        QCOMPARE(cell->parent(), board);
+        QCOMPARE(board->indexOfChild(cell), index);
+        QCOMPARE(board->child(index), cell);
+    }
+
+    // After the tiles come the overlays, bottom of the stack first; the keyboard's frame is none.
+    Key(form, Qt::Key_Space);
+    QCOMPARE(board->childCount(), TileCount + 5);
+    const QList<QWidget *> overlays{form.ImgLevelComplete, form.ButNextLevel, form.Panel2,
+                                    form.Panel3, form.Panel4};
+    for (int k = 0; k < overlays.size(); ++k)
+        QCOMPARE(board->child(TileCount + k)->object(), overlays[k]);
+    // What lies on top at a point: the tile, until the banner covers it.
+    const QPoint centre = form.Blocks[60]->mapToGlobal(QPoint(TileSize / 2, TileSize / 2));
+    QCOMPARE(board->childAt(centre.x(), centre.y()), Cell(form, 60));
+    Key(form, Qt::Key_Space);
+    QVERIFY(form.LevelComplete);
+    QCOMPARE(board->childAt(centre.x(), centre.y())->object(), form.ImgLevelComplete);
+}
+
+// Guards against a tile whose spoken state lags behind what the board shows.
+void TestBoardAccessible::tilesTellTheirStateAsTheBoardStands()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.CurrentLevel = 31;
+    form.LoadLevel(31);
+    int lit = -1, dark = -1;
+    for (int k = 0; k < TileCount; ++k) {
+        if (form.Blocks[k]->Blocker())
+            continue;
+        (form.Blocks[k]->State() ? lit : dark) = k;
+    }
+    QVERIFY(lit >= 0 && dark >= 0);
+    QVERIFY(form.Blocks[60]->Blocker());
+
+    const QAccessible::State litState = Cell(form, lit)->state();
+    QCOMPARE(Cell(form, lit)->text(QAccessible::Name), TileSpokenText(lit, true, false));
+    QVERIFY(litState.checkable && litState.checked && !litState.disabled);
+    const QAccessible::State darkState = Cell(form, dark)->state();
+    QCOMPARE(Cell(form, dark)->text(QAccessible::Name), TileSpokenText(dark, false, false));
+    QVERIFY(darkState.checkable && !darkState.checked);
+    const QAccessible::State blockerState = Cell(form, 60)->state();
+    QCOMPARE(Cell(form, 60)->text(QAccessible::Name), QStringLiteral("Row 6, column 6, blocker"));
+    QVERIFY(blockerState.disabled && !blockerState.checkable && !blockerState.checked);
+
+    PressTile(form, lit);
+    QCOMPARE(Cell(form, lit)->text(QAccessible::Name), TileSpokenText(lit, false, false));
+    QVERIFY(!Cell(form, lit)->state().checked);
+}
+
+// Guards against a screen reader that can't tell where the keyboard is on the board.
+void TestBoardAccessible::cursorsTileIsTheFocusedCell()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.BoardPanel);
+    QVERIFY(!Cell(form, 60)->state().focused);
+    QVERIFY(HeardAbout(QAccessible::Focus).isEmpty());
+
+    Key(form, Qt::Key_Down);
+    QVERIFY(Cell(form, 60)->state().focused);
+    QVERIFY(Cell(form, 60)->state().focusable);
+    QCOMPARE(board->focusChild(), Cell(form, 60));
+    QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
+
+    Events().clear();
+    Key(form, Qt::Key_Right);
+    QVERIFY(Cell(form, 61)->state().focused);
+    QVERIFY(!Cell(form, 60)->state().focused);
+    QCOMPARE(board->focusChild(), Cell(form, 61));
+    QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[61]});
+
+    Events().clear();
+    Key(form, Qt::Key_Up);
+    for (int k = 0; k < 4; ++k) // along the top edge nothing moves, and nothing is announced
+        Key(form, Qt::Key_Up);
+    QCOMPARE(form.BoardCursor->Index(), 6);
+    QCOMPARE(HeardAbout(QAccessible::Focus).size(), 5);
+
+    PressTile(form, 0); // the mouse puts the keyboard aside
+    QVERIFY(!Cell(form, 6)->state().focused);
+    QVERIFY(board->focusChild() == nullptr || board->focusChild()->role() != QAccessible::Cell);
+}
+
+void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("keyboard") << true;
+    QTest::newRow("mouse") << false;
+}
+
+// Guards against a press whose result a screen-reader player never hears.
+void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
+{
+    QFETCH(bool, byKey);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Left); // shows the cursor
+    Key(form, Qt::Key_Left);
+    Events().clear();
+    if (byKey)
+        Key(form, Qt::Key_Space);
+    else
+        PressTile(form, 59);
+    QCOMPARE(form.Moves, 1);
+
+    const QList<int> changed{48, 58, 59, 60, 70};
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
+    QVERIFY(WasTold(form.StatusPanels[1], QAccessible::NameChanged)); // "Moves : 1"
+    for (const Heard &heard : Events())
+        if (heard.Type == QAccessible::StateChanged)
+            QVERIFY(heard.Changed.checked);
+    QCOMPARE(Cell(form, 59)->text(QAccessible::Name), QStringLiteral("Row 6, column 5, dark"));
+    QCOMPARE(Cell(form, 58)->text(QAccessible::Name), QStringLiteral("Row 6, column 4, lit"));
+
+    // A blocker takes no press: nothing changes, nothing is said.
+    form.CurrentLevel = 31;
+    form.LoadLevel(31);
+    Events().clear();
+    if (byKey) {
+        Key(form, Qt::Key_Right);
+        Key(form, Qt::Key_Space);
+    } else {
+        PressTile(form, 60);
+    }
+    QVERIFY(HeardAbout(QAccessible::NameChanged).isEmpty());
+    QVERIFY(HeardAbout(QAccessible::StateChanged).isEmpty());
+}
+
+void TestBoardAccessible::statusLineAndOverlaysHaveNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("level panel") << "level" << QAccessible::StaticText << "Level : 1";
+    QTest::newRow("moves panel") << "moves" << QAccessible::StaticText << "Moves : 0";
+    QTest::newRow("lives panel") << "lives" << QAccessible::StaticText << "Lives : 3";
+    QTest::newRow("status line") << "StatusBar1" << QAccessible::StatusBar << "Status line";
+    QTest::newRow("banner") << "ImgLevelComplete" << QAccessible::Graphic << "Level complete!";
+    QTest::newRow("next-level button") << "ButNextLevel" << QAccessible::Button
+                                       << "CLICK HERE FOR THE NEXT LEVEL";
+    QTest::newRow("best game") << "Panel2" << QAccessible::Pane << "Today's best game";
+    QTest::newRow("credits") << "Panel3" << QAccessible::Pane << "Credits";
+    QTest::newRow("instructions") << "Panel4" << QAccessible::Pane << "Instructions";
+}
+
+// Guards against panels and pictures that a screen reader can only call "pane" or "graphic".
+void TestBoardAccessible::statusLineAndOverlaysHaveNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    const QStringList status{"level", "moves", "lives"};
+    QWidget *widget = status.contains(control)
+                          ? form.StatusPanels[status.indexOf(control)]
+                          : form.findChild<QWidget *>(control);
+    QVERIFY(widget);
+    widget->show(); // the overlays are shown as the game shows them
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(face);
+    QCOMPARE(face->role(), role);
+    QCOMPARE(face->text(QAccessible::Name), name);
+}
+
+QTEST_MAIN(TestBoardAccessible)
+#include "tst_boardaccessible.moc"

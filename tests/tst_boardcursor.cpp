@@ -1,0 +1,625 @@
+// Playing with the keyboard alone: the cursor on the board, its frame, the overlays' buttons
+// taking the keys, and the keys that must leave the board alone.
+#include "fixture.h"
+
+#include "board/solver.h"
+#include "flow/rules.h"
+#include "ui/boardcursor.h"
+#include "ui/mvmenubar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
+
+namespace {
+
+// A key as the player types it: through the window system to whoever holds the focus.
+void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
+}
+
+// Walks the cursor to `target` with the arrows, rows first; false if it gets stuck on the way.
+bool WalkTo(TForm1 &form, int target)
+{
+    for (int step = 0; step < 2 * BoardSize && form.BoardCursor->Index() != target; ++step) {
+        const int at = form.BoardCursor->Index();
+        if (TileRow(at) != TileRow(target))
+            Key(form, TileRow(target) < TileRow(at) ? Qt::Key_Up : Qt::Key_Down);
+        else
+            Key(form, TileColumn(target) < TileColumn(at) ? Qt::Key_Left : Qt::Key_Right);
+    }
+    return form.BoardCursor->Index() == target;
+}
+
+QList<bool> StatesOf(const TForm1 &form)
+{
+    QList<bool> states;
+    for (const TBlock *tile : form.Blocks)
+        states << tile->State();
+    return states;
+}
+
+QRect TileRect(const TForm1 &form, int index)
+{
+    const TBlock *tile = form.Blocks[index];
+    return QRect(tile->mapTo(&form, QPoint(0, 0)), tile->size());
+}
+
+// The window's picture with one place painted over, to compare the rest.
+QImage WithoutRect(QImage picture, const QRect &place)
+{
+    const qreal ratio = picture.devicePixelRatio();
+    for (int y = int(place.top() * ratio); y < int((place.bottom() + 1) * ratio); ++y)
+        for (int x = int(place.left() * ratio); x < int((place.right() + 1) * ratio); ++x)
+            picture.setPixel(x, y, 0);
+    return picture;
+}
+
+QImage WithoutTile(const TForm1 &form, const QImage &picture, int index)
+{
+    return WithoutRect(picture, TileRect(form, index));
+}
+
+QImage Grab(TForm1 &form)
+{
+    return form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestBoardCursor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void arrowMovesOneTileAndStopsAtTheEdge_data();
+    void arrowMovesOneTileAndStopsAtTheEdge();
+    void onlyPlainArrowsSpaceAndEnterAreBoardKeys_data();
+    void onlyPlainArrowsSpaceAndEnterAreBoardKeys();
+
+    void firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse_data();
+    void firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse();
+    void keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen();
+    void arrowsWalkTheRealBoardAndStopAtItsEdges();
+    void blockerUnderTheCursorTakesNoPress();
+    void frameStandsOutOnEveryFace_data();
+    void frameStandsOutOnEveryFace();
+    void mousePressHidesTheCursorUntilTheNextKey();
+    void cursorStaysAcrossRestartNewGameAndNextLevel();
+
+    void nextLevelButtonTakesTheKeysAndTheCursorComesBack_data();
+    void nextLevelButtonTakesTheKeysAndTheCursorComesBack();
+    void bestGameButtonTakesTheKeysAfterTheGameOver();
+    void escapeClosesTheInstructionsAsCloseHelpDoes();
+    void spaceAfterClickingTheNextLevelButtonSkipsNoLevel();
+
+    void menuModeAndOpenMenusKeepTheKeys();
+    void noBoardKeyActsBehindAModalBox();
+    void keysWithModifiersOrOverTheInstructionsLeaveTheBoardAlone();
+    void shortcutsStillActWhileTheCursorIsShown();
+};
+
+void TestBoardCursor::cleanup()
+{
+    QVERIFY(NoTopLevelWindowVisible());
+}
+
+void TestBoardCursor::arrowMovesOneTileAndStopsAtTheEdge_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("centre left") << 60 << int(Qt::Key_Left) << 59;
+    QTest::newRow("centre right") << 60 << int(Qt::Key_Right) << 61;
+    QTest::newRow("centre up") << 60 << int(Qt::Key_Up) << 49;
+    QTest::newRow("centre down") << 60 << int(Qt::Key_Down) << 71;
+    QTest::newRow("left edge, no wrap to the row above") << 11 << int(Qt::Key_Left) << 11;
+    QTest::newRow("right edge, no wrap to the row below") << 10 << int(Qt::Key_Right) << 10;
+    QTest::newRow("top row") << 5 << int(Qt::Key_Up) << 5;
+    QTest::newRow("bottom row") << 115 << int(Qt::Key_Down) << 115;
+    QTest::newRow("top-left corner, left") << 0 << int(Qt::Key_Left) << 0;
+    QTest::newRow("bottom-right corner, down") << 120 << int(Qt::Key_Down) << 120;
+    QTest::newRow("not an arrow") << 60 << int(Qt::Key_Space) << 60;
+}
+
+// Guards against a cursor that wraps around the board or leaves it.
+void TestBoardCursor::arrowMovesOneTileAndStopsAtTheEdge()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    QCOMPARE(NextCursorIndex(from, key), to);
+}
+
+void TestBoardCursor::onlyPlainArrowsSpaceAndEnterAreBoardKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<BoardKey>("role");
+    QTest::newRow("Left") << int(Qt::Key_Left) << 0 << BoardKey::Move;
+    QTest::newRow("keypad Down") << int(Qt::Key_Down) << int(Qt::KeypadModifier) << BoardKey::Move;
+    QTest::newRow("Space") << int(Qt::Key_Space) << 0 << BoardKey::Press;
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << BoardKey::Press;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << BoardKey::Press;
+    QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier) << BoardKey::None;
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << BoardKey::None;
+    QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << BoardKey::None;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << BoardKey::None;
+    QTest::newRow("letter") << int(Qt::Key_N) << 0 << BoardKey::None;
+}
+
+// Guards against a shortcut or a menu key also moving or pressing on the board.
+void TestBoardCursor::onlyPlainArrowsSpaceAndEnterAreBoardKeys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(BoardKey, role);
+    QCOMPARE(BoardKeyOf(key, Qt::KeyboardModifiers(modifiers)), role);
+}
+
+void TestBoardCursor::firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse_data()
+{
+    QTest::addColumn<int>("key");
+    for (const auto &[name, key] : std::initializer_list<std::pair<const char *, int>>{
+             {"Left", Qt::Key_Left}, {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},
+             {"Down", Qt::Key_Down}, {"Space", Qt::Key_Space}, {"Return", Qt::Key_Return},
+             {"Enter", Qt::Key_Enter}})
+        QTest::newRow(name) << key;
+}
+
+// Guards against the first key moving or pressing before the player can see where the cursor is.
+void TestBoardCursor::firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse()
+{
+    QFETCH(int, key);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    const QList<bool> before = StatesOf(form);
+    const QImage untouched = Grab(form);
+    QVERIFY(!form.BoardCursor->Shown());
+
+    Key(form, key);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), CursorStartTile);
+    QCOMPARE(StatesOf(form), before);
+    QCOMPARE(form.Moves, 0);
+    QVERIFY(!form.GameInProgress);
+    // The frame is the only change on screen, and it sits on the centre tile.
+    const QImage shown = Grab(form);
+    QVERIFY(shown != untouched);
+    QCOMPARE(WithoutTile(form, shown, CursorStartTile), WithoutTile(form, untouched, CursorStartTile));
+}
+
+// Guards against the keyboard taking a different path from the mouse: the same presses, made
+// either way, leave the same screen behind, the cursor's own tile apart.
+void TestBoardCursor::keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen()
+{
+    const std::vector<int> levelTwo = SolveDesign(Levels().LevelData[1]).Presses;
+    QVERIFY(!levelTwo.empty());
+
+    QImage mouseSolved, mouseNext;
+    {
+        GameWindows windows;
+        TForm1 &form = windows.Form;
+        PressTile(form, 60);
+        QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
+        for (int tile : levelTwo)
+            PressTile(form, tile);
+        QVERIFY(form.LevelComplete);
+        mouseSolved = Grab(form);
+        QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
+        QCOMPARE(form.CurrentLevel, 3);
+        mouseNext = Grab(form);
+    }
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Space); // shows the cursor on tile 60
+    Key(form, Qt::Key_Space); // and presses it: level 1 is solved
+    QVERIFY(form.LevelComplete);
+    Key(form, Qt::Key_Return);
+    QCOMPARE(form.CurrentLevel, 2);
+    for (int tile : levelTwo) {
+        QVERIFY(WalkTo(form, tile));
+        Key(form, Qt::Key_Space);
+    }
+    QVERIFY(form.LevelComplete);
+    QCOMPARE(form.Moves, int(levelTwo.size()) + 1);
+    // The closed board shows no cursor; the next-level button shows that it has the keys.
+    QVERIFY(!form.BoardCursor->Shown());
+    const QImage keyboardSolved = Grab(form);
+    const QRect button(form.ButNextLevel->mapTo(&form, QPoint(0, 0)), form.ButNextLevel->size());
+    QVERIFY(keyboardSolved.copy(button) != mouseSolved.copy(button));
+    QCOMPARE(WithoutRect(keyboardSolved, button), WithoutRect(mouseSolved, button));
+
+    Key(form, Qt::Key_Return);
+    QCOMPARE(form.CurrentLevel, 3);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), levelTwo.back());
+    const QImage keyboardNext = Grab(form);
+    QVERIFY(keyboardNext != mouseNext);
+    QCOMPARE(WithoutTile(form, keyboardNext, levelTwo.back()),
+             WithoutTile(form, mouseNext, levelTwo.back()));
+}
+
+// Guards against the arrows leaving the board or wrapping to the next row on the real window.
+void TestBoardCursor::arrowsWalkTheRealBoardAndStopAtItsEdges()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Down);
+    for (int k = 0; k < BoardSize; ++k)
+        Key(form, Qt::Key_Up);
+    QCOMPARE(form.BoardCursor->Index(), 5);
+    for (int k = 0; k < BoardSize; ++k)
+        Key(form, Qt::Key_Right);
+    QCOMPARE(form.BoardCursor->Index(), 10);
+    Key(form, Qt::Key_Down);
+    QCOMPARE(form.BoardCursor->Index(), 21);
+    for (int k = 0; k < 2 * BoardSize; ++k)
+        Key(form, k % 2 ? Qt::Key_Down : Qt::Key_Left);
+    QCOMPARE(form.BoardCursor->Index(), 120 - 10);
+    QCOMPARE(form.Moves, 0);
+}
+
+// Guards against the keyboard pressing a blocker that the mouse cannot press.
+void TestBoardCursor::blockerUnderTheCursorTakesNoPress()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.CurrentLevel = 31;
+    form.LoadLevel(31);
+    QVERIFY(form.Blocks[60]->Blocker());
+    Key(form, Qt::Key_Return);
+    const QList<bool> before = StatesOf(form);
+    Key(form, Qt::Key_Return);
+    QCOMPARE(StatesOf(form), before);
+    QCOMPARE(form.Moves, 0);
+    QVERIFY(form.GameInProgress); // a press on a blocker still counts as playing, as with the mouse
+
+    Key(form, Qt::Key_Left);
+    Key(form, Qt::Key_Space); // 59 inverts, and flips the blocker's state unseen
+    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Blocks[60]->State(), !before[60]);
+    QCOMPARE(form.Blocks[58]->State(), !before[58]);
+}
+
+void TestBoardCursor::frameStandsOutOnEveryFace_data()
+{
+    QTest::addColumn<QString>("tileSet");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("lit");
+    for (const char *set : {"TechnoButtons1", "ChemicalRock1", "PlasmaStone1", "SmileyFaces1",
+                            "Diamonds1"}) {
+        QTest::addRow("%s lit", set) << QString::fromLatin1(set) << 1 << true;
+        QTest::addRow("%s dark", set) << QString::fromLatin1(set) << 1 << false;
+    }
+    QTest::newRow("blocker") << QStringLiteral("PlasmaStone1") << 31 << false;
+}
+
+// Guards against a frame that vanishes into one of the faces: most of its pixels must stand
+// clearly apart from the face they lie on.
+void TestBoardCursor::frameStandsOutOnEveryFace()
+{
+    QFETCH(QString, tileSet);
+    QFETCH(int, level);
+    QFETCH(bool, lit);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.findChild<QAction *>(tileSet)->trigger();
+    form.CurrentLevel = level;
+    form.LoadLevel(level);
+    if (!form.Blocks[60]->Blocker())
+        form.Blocks[60]->SetState(lit);
+    const QRect place = TileRect(form, 60);
+    const QImage face = Grab(form).copy(place);
+    Key(form, Qt::Key_Up);
+    const QImage framed = Grab(form).copy(place);
+
+    constexpr int Ring = 5; // the frame's width in pixels
+    int ringPixels = 0, standingOut = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const bool onRing = std::min({x, y, face.width() - 1 - x, face.height() - 1 - y}) < Ring;
+            const QColor a = face.pixelColor(x, y), b = framed.pixelColor(x, y);
+            const int distance = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                                 + std::abs(a.blue() - b.blue());
+            if (!onRing) {
+                QCOMPARE(distance, 0); // the face itself stays in full view
+                continue;
+            }
+            ++ringPixels;
+            standingOut += distance > 150;
+        }
+    }
+    QVERIFY2(standingOut * 2 > ringPixels,
+             qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(ringPixels)));
+}
+
+// Guards against a cursor that lingers once the player turns to the mouse, or that jumps when it
+// comes back.
+void TestBoardCursor::mousePressHidesTheCursorUntilTheNextKey()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right);
+    Key(form, Qt::Key_Right);
+    QCOMPARE(form.BoardCursor->Index(), 61);
+    PressTile(form, 0);
+    QVERIFY(!form.BoardCursor->Shown());
+    QCOMPARE(form.Moves, 1);
+
+    const QList<bool> before = StatesOf(form);
+    Key(form, Qt::Key_Space); // shows the cursor again where it was, and presses nothing
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 61);
+    QCOMPARE(StatesOf(form), before);
+    QCOMPARE(form.Moves, 1);
+}
+
+// Guards against the cursor going back to the centre whenever the board is loaded again.
+void TestBoardCursor::cursorStaysAcrossRestartNewGameAndNextLevel()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    ModalAnswerer answerer;
+    Key(form, Qt::Key_Up);
+    Key(form, Qt::Key_Up);
+    Key(form, Qt::Key_Space); // 49: level 1 stays unsolved
+    QCOMPARE(form.Moves, 1);
+
+    Key(form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 2);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 49);
+
+    answerer.Queue(Answer::Yes());
+    Key(form, Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(form.Lives, 3);
+    QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 49);
+
+    Key(form, Qt::Key_Down);
+    Key(form, Qt::Key_Space); // 60 solves level 1
+    Key(form, Qt::Key_Space); // on the next-level button
+    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.BoardCursor->Index(), 60);
+}
+
+void TestBoardCursor::nextLevelButtonTakesTheKeysAndTheCursorComesBack_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// Guards against a keyboard player stranded on a closed board with no way to the next level.
+void TestBoardCursor::nextLevelButtonTakesTheKeysAndTheCursorComesBack()
+{
+    QFETCH(int, key);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, key);
+    Key(form, key);
+    QVERIFY(form.LevelComplete);
+    QCOMPARE(QApplication::focusWidget(), form.ButNextLevel);
+    QVERIFY(!form.BoardCursor->Shown());
+    Key(form, Qt::Key_Left); // the closed board takes no arrow
+    QCOMPARE(form.BoardCursor->Index(), 60);
+
+    Key(form, key);
+    QCOMPARE(form.CurrentLevel, 2);
+    QVERIFY(!form.LevelComplete);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(form.Moves, 1);
+    Key(form, Qt::Key_Right);
+    QCOMPARE(form.BoardCursor->Index(), 61);
+}
+
+// Guards against the game over leaving the keyboard player without a way to a new game.
+void TestBoardCursor::bestGameButtonTakesTheKeysAfterTheGameOver()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    ModalAnswerer answerer;
+    answerer.Queue(Answer::Ok());
+    answerer.Queue(Answer::Type(QStringLiteral("Keys"), Answer::Enter));
+    Key(form, Qt::Key_Down); // shows the cursor
+    Key(form, Qt::Key_Down);
+    Key(form, Qt::Key_Space); // 71: level 1 stays unsolved
+    for (int restart = 0; restart < StartLives; ++restart)
+        Key(form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 0);
+    Key(form, Qt::Key_R, Qt::ControlModifier); // no life left: the game is over
+    QTRY_VERIFY(form.Panel2->isVisible());
+    QCOMPARE(answerer.Shown.size(), 2);
+    QCOMPARE(form.lbName->text(), QStringLiteral("Keys"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Button1);
+    QVERIFY(!form.BoardCursor->Shown());
+
+    Key(form, Qt::Key_Return);
+    QVERIFY(!form.Panel2->isVisible());
+    QVERIFY(!form.GameOver);
+    QCOMPARE(form.Lives, StartLives);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 71);
+}
+
+// Guards against instructions that only the mouse can close, or an Escape that reopens the
+// restart command over a solved level.
+void TestBoardCursor::escapeClosesTheInstructionsAsCloseHelpDoes()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(form.Panel4->isVisible());
+    QVERIFY(!form.RestartLevel->isEnabled());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
+    QVERIFY(form.RestartLevel->isEnabled());
+    QVERIFY(form.RestartCurrentLevelloose1life1->isEnabled());
+
+    Key(form, Qt::Key_Space);
+    Key(form, Qt::Key_Space); // solved: the banner and the button are up
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
+    QVERIFY(!form.RestartLevel->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), form.ButNextLevel); // back on the button under the help
+    Key(form, Qt::Key_Escape); // no instructions open: Escape does nothing
+    QVERIFY(form.ButNextLevel->isVisible());
+
+    // The menu bar keeps the focus after menu mode; Escape still reaches the instructions, and
+    // in menu mode it leaves menu mode first.
+    Key(form, Qt::Key_Space);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(form.MenuBar->isAncestorOf(QApplication::focusWidget()));
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
+    Key(form, Qt::Key_Escape);
+    QVERIFY(form.Panel4->isVisible());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
+}
+
+// Guards against a hidden button keeping the focus: after the next-level button was clicked, a
+// Space would click it again, unseen, and skip a level that was never played.
+void TestBoardCursor::spaceAfterClickingTheNextLevelButtonSkipsNoLevel()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressTile(form, 60);
+    QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
+    QCOMPARE(form.CurrentLevel, 2);
+    Key(form, Qt::Key_Space);
+    QCOMPARE(form.CurrentLevel, 2);
+    QVERIFY(form.BoardCursor->Shown());
+}
+
+// Guards against the board's arrows stealing the keys of the menu bar and its menus.
+void TestBoardCursor::menuModeAndOpenMenusKeepTheKeys()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
+    QWidget *menuMode = QApplication::focusWidget();
+    QVERIFY(menuMode && form.MenuBar->isAncestorOf(menuMode));
+    Key(form, Qt::Key_Right);
+    Key(form, Qt::Key_Left);
+    QVERIFY(!form.BoardCursor->Shown());
+    Key(form, Qt::Key_Escape); // leaves menu mode
+    Key(form, Qt::Key_Up);
+    QVERIFY(form.BoardCursor->Shown());
+    Key(form, Qt::Key_Up);
+    QCOMPARE(form.BoardCursor->Index(), 49);
+
+    Key(form, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::activePopupWidget(), form.Game1);
+    Key(form, Qt::Key_Down); // the open menu has the keys
+    Key(form, Qt::Key_Up);
+    Key(form, Qt::Key_Escape); // closes the menu, back to menu mode on its title
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    Key(form, Qt::Key_Left);
+    Key(form, Qt::Key_Escape); // leaves menu mode
+    QCOMPARE(form.BoardCursor->Index(), 49);
+    QCOMPARE(form.Moves, 0);
+
+    // Out of the menus, the board has its keys again.
+    Key(form, Qt::Key_Up);
+    QCOMPARE(form.BoardCursor->Index(), 38);
+}
+
+// Guards against keys typed into a box reaching the board behind it.
+void TestBoardCursor::noBoardKeyActsBehindAModalBox()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Down); // shows the cursor
+    Key(form, Qt::Key_Down);
+    Key(form, Qt::Key_Space); // 71: a game in progress, so New Game asks
+    const QList<bool> before = StatesOf(form);
+    bool typed = false;
+    QTimer typist;
+    connect(&typist, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || typed)
+            return;
+        typed = true;
+        for (int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down})
+            QTest::keyClick(box->windowHandle(), Qt::Key(key));
+        box->button(QMessageBox::No)->click();
+    });
+    typist.start(5);
+    Key(form, Qt::Key_N, Qt::ControlModifier);
+    QTRY_VERIFY(typed);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form.BoardCursor->Index(), 71);
+    QCOMPARE(StatesOf(form), before);
+    QCOMPARE(form.Moves, 1);
+}
+
+// Guards against modified keys, or keys over the instructions, moving or pressing on the board.
+void TestBoardCursor::keysWithModifiersOrOverTheInstructionsLeaveTheBoardAlone()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Space);
+    const QList<bool> before = StatesOf(form);
+    Key(form, Qt::Key_Left, Qt::ControlModifier);
+    Key(form, Qt::Key_Right, Qt::ShiftModifier);
+    Key(form, Qt::Key_Space, Qt::ShiftModifier);
+    Key(form, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(form.BoardCursor->Index(), 60);
+    QCOMPARE(StatesOf(form), before);
+
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(!form.BoardCursor->Shown());
+    Key(form, Qt::Key_Left);
+    Key(form, Qt::Key_Up);
+    QCOMPARE(form.BoardCursor->Index(), 60);
+    QCOMPARE(StatesOf(form), before);
+    QCOMPARE(form.Moves, 0);
+    Key(form, Qt::Key_Space); // the instructions' own button has the keys
+    QVERIFY(!form.Panel4->isVisible());
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(StatesOf(form), before);
+}
+
+// Guards against the cursor swallowing the window's shortcuts.
+void TestBoardCursor::shortcutsStillActWhileTheCursorIsShown()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    ModalAnswerer answerer;
+    Key(form, Qt::Key_Left); // shows the cursor
+    Key(form, Qt::Key_Left);
+    Key(form, Qt::Key_Space); // 59: level 1 stays unsolved
+    Key(form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 2);
+    QCOMPARE(form.Moves, 1);
+    QVERIFY(form.BoardCursor->Shown());
+    Key(form, Qt::Key_I, Qt::ControlModifier);
+    QVERIFY(form.Panel4->isVisible());
+    answerer.Queue(Answer::Yes());
+    Key(form, Qt::Key_N, Qt::ControlModifier);
+    QTRY_COMPARE(form.Lives, StartLives);
+    QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
+    QVERIFY(!form.Panel4->isVisible());
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 59);
+}
+
+QTEST_MAIN(TestBoardCursor)
+#include "tst_boardcursor.moc"
