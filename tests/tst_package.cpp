@@ -1,6 +1,8 @@
 // The Debian package as a player's package manager gets it: unpacked into a scratch root, it holds
 // the game and exactly the files desktops and software centres look for, they point at each
 // other, and the unpacked game starts and shows its window.
+#include "childprocess.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -12,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-#include <signal.h>
-#include <sys/prctl.h>
 
 namespace {
 
@@ -31,57 +31,6 @@ const QString ScalableIcon = QStringLiteral("usr/share/icons/hicolor/scalable/ap
 QString IconPath(int size, const QString &name = QStringLiteral("tessaro"))
 {
     return QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(name);
-}
-
-// A child process that is ended when the test lets go of it, however the test ends: also when
-// the test itself is killed, so that no X server or game outlives it.
-class ChildProcess
-{
-public:
-    ChildProcess()
-    {
-        Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    }
-    ChildProcess(const ChildProcess &) = delete;
-    ChildProcess &operator=(const ChildProcess &) = delete;
-
-    ~ChildProcess()
-    {
-        if (Process.state() == QProcess::NotRunning)
-            return;
-        Process.terminate();
-        if (!Process.waitForFinished(3000)) {
-            Process.kill();
-            Process.waitForFinished(3000);
-        }
-    }
-
-    QProcess Process;
-};
-
-// A command-line tool run to its end; Failure says why it did not get there.
-struct ToolRun
-{
-    QString Failure;
-    int ExitCode = -1;
-    QByteArray Output;
-};
-
-ToolRun RunTool(const QString &program, const QStringList &arguments,
-                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
-{
-    ChildProcess tool;
-    tool.Process.setProcessEnvironment(environment);
-    tool.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.Process.start(program, arguments);
-    if (!tool.Process.waitForStarted(StepTimeoutMs))
-        return {QStringLiteral("%1 did not start (install it with scripts/install-deps.sh): %2")
-                    .arg(program, tool.Process.errorString()),
-                -1, {}};
-    if (!tool.Process.waitForFinished(StepTimeoutMs)
-        || tool.Process.exitStatus() != QProcess::NormalExit)
-        return {QStringLiteral("%1 %2 did not finish").arg(program, arguments.join(u' ')), -1, {}};
-    return {{}, tool.Process.exitCode(), tool.Process.readAllStandardOutput()};
 }
 
 // The keys of a desktop entry's main group.
@@ -172,7 +121,7 @@ void TestPackage::initTestCase()
     QVERIFY2(QFileInfo::exists(QStringLiteral(TESSARO_PACKAGE_FILE)),
              "the package was not made: " TESSARO_PACKAGE_FILE);
     QVERIFY(FRoot.isValid());
-    const ToolRun unpack = RunTool(QStringLiteral("dpkg-deb"),
+    const ToolRun unpack = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("dpkg-deb"),
                                    {QStringLiteral("-x"), QStringLiteral(TESSARO_PACKAGE_FILE),
                                     FRoot.path()});
     QVERIFY2(unpack.Failure.isEmpty(), qPrintable(unpack.Failure));
@@ -216,7 +165,7 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
 // that were not computed from the executable.
 void TestPackage::controlFieldsNameTheVersionAndTheLibrariesTheGameLinks()
 {
-    const ToolRun fields = RunTool(QStringLiteral("dpkg-deb"),
+    const ToolRun fields = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("dpkg-deb"),
                                    {QStringLiteral("-f"), QStringLiteral(TESSARO_PACKAGE_FILE),
                                     QStringLiteral("Package"), QStringLiteral("Version"),
                                     QStringLiteral("Architecture"), QStringLiteral("Section"),
@@ -296,7 +245,7 @@ void TestPackage::copyrightFileCarriesTheLicence()
 // Guards against a manual page that is not compressed, not readable, or not in the games section.
 void TestPackage::manualPageIsACompressedGamesPage()
 {
-    const ToolRun page = RunTool(QStringLiteral("gzip"),
+    const ToolRun page = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("gzip"),
                                  {QStringLiteral("-dc"), Unpacked(QStringLiteral("usr/share/man/man6/tessaro.6.gz"))});
     QVERIFY2(page.Failure.isEmpty(), qPrintable(page.Failure));
     QCOMPARE(page.ExitCode, 0);
@@ -344,11 +293,10 @@ void TestPackage::unpackedGameShowsItsWindow()
     waited.restart();
     while (window.isEmpty() && waited.elapsed() < StartTimeoutMs
            && game.Process.state() == QProcess::Running) {
-        const ToolRun search = RunTool(QStringLiteral("xdotool"),
+        const ToolRun search = RunTool(environment, QStringLiteral("xdotool"),
                                        {QStringLiteral("search"), QStringLiteral("--all"),
                                         QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")},
-                                       environment);
+                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
         QVERIFY2(search.Failure.isEmpty(), qPrintable(search.Failure));
         if (search.ExitCode == 0)
             window = QString::fromLatin1(search.Output.trimmed());
@@ -359,8 +307,8 @@ void TestPackage::unpackedGameShowsItsWindow()
     QVERIFY2(!window.isEmpty(), "the game's window did not show");
     QVERIFY2(!window.contains(u'\n'), qPrintable(QStringLiteral("more than one window: ") + window));
 
-    const ToolRun wmClass = RunTool(QStringLiteral("xprop"),
-                                    {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}, environment);
+    const ToolRun wmClass = RunTool(environment, QStringLiteral("xprop"),
+                                    {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
     QVERIFY2(wmClass.Failure.isEmpty(), qPrintable(wmClass.Failure));
     QCOMPARE(wmClass.ExitCode, 0);
     const QString startupClass =

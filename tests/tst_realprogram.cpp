@@ -1,6 +1,7 @@
 // The built program on a real desktop: its own X server with a window manager, driven through
 // the server as a player drives it, its windows measured by the server itself.
 #include "board/geometry.h"
+#include "childprocess.h"
 #include "flow/rules.h"
 #include "ui/mainwindow.h"
 
@@ -14,8 +15,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <xcb/xcb.h>
 
 namespace {
@@ -60,62 +59,6 @@ QPoint CentredIn(const QRect &area, const QSize &window)
 {
     return area.topLeft()
         + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2);
-}
-
-// A child process that is ended when the test lets go of it, however the test ends: also when
-// the test itself is killed, so that no X server, window manager or game outlives it.
-class ChildProcess
-{
-public:
-    ChildProcess()
-    {
-        Process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    }
-    ChildProcess(const ChildProcess &) = delete;
-    ChildProcess &operator=(const ChildProcess &) = delete;
-
-    ~ChildProcess()
-    {
-        if (Process.state() == QProcess::NotRunning)
-            return;
-        Process.terminate();
-        if (!Process.waitForFinished(3000)) {
-            Process.kill();
-            Process.waitForFinished(3000);
-        }
-    }
-
-    QProcess Process;
-};
-
-// What a finished command-line tool gave back; Failure says why it did not run to its end.
-struct ToolRun
-{
-    QString Failure;
-    int ExitCode = -1;
-    QByteArray Output;
-
-    static ToolRun Failed(const QString &why) { return {why, -1, {}}; }
-};
-
-ToolRun RunTool(const QProcessEnvironment &environment, const QString &program,
-                const QStringList &arguments, int timeoutMs = StepTimeoutMs)
-{
-    ChildProcess tool;
-    tool.Process.setProcessEnvironment(environment);
-    tool.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    tool.Process.start(program, arguments);
-    if (!tool.Process.waitForStarted(StepTimeoutMs))
-        return ToolRun::Failed(
-            QStringLiteral("%1 did not start (install it with scripts/install-deps.sh): %2")
-                .arg(program, tool.Process.errorString()));
-    if (!tool.Process.waitForFinished(timeoutMs))
-        return ToolRun::Failed(QStringLiteral("%1 %2 did not finish in %3 ms")
-                                   .arg(program, arguments.join(u' '))
-                                   .arg(timeoutMs));
-    if (tool.Process.exitStatus() != QProcess::NormalExit)
-        return ToolRun::Failed(QStringLiteral("%1 crashed").arg(program));
-    return {{}, tool.Process.exitCode(), tool.Process.readAllStandardOutput()};
 }
 
 // The share of the banner's opaque pixels that the screenshot shows at `origin`. The banner's
