@@ -1,6 +1,6 @@
 // How long the solver takes: the whole catalogue, and the largest null space it still searches.
-#include "board/levels.h"
-#include "board/solver.h"
+#include "rules/levels.h"
+#include "rules/solver.h"
 
 #include <benchmark/benchmark.h>
 

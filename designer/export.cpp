@@ -2,7 +2,7 @@
 // the words for a failed export.
 #include "designer/export.h"
 
-#include "board/design.h"
+#include "rules/design.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // the words for a failed export.
 #pragma once
 
-#include "board/pressrule.h"
+#include "rules/pressrule.h"
 
 #include <QByteArray>
 #include <QString>

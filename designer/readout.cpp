@@ -1,8 +1,7 @@
 // The level authors' readout: whether the board as it stands can be solved, and in how few presses.
 #include "designer/readout.h"
 
-#include "board/blockpress.h"
-#include "board/solver.h"
+#include "rules/solver.h"
 #include "designer/designer.h"
 #include "ui/application.h"
 #include "ui/mainwindow.h"
@@ -32,5 +31,5 @@ void AddSolvabilityReadout(TForm1 &form)
     readout->setObjectName(QStringLiteral("Solvability1"));
     readout->setEnabled(false);
     QObject::connect(form.Special1, &QMenu::aboutToShow, readout,
-                     Guarded([&form, readout] { readout->setText(SolvabilityText(BoardOf(form))); }));
+                     Guarded([&form, readout] { readout->setText(SolvabilityText(form.Game.Board())); }));
 }

@@ -1,7 +1,7 @@
 // The level authors' readout: whether the board as it stands can be solved, and in how few presses.
 #pragma once
 
-#include "board/pressrule.h"
+#include "rules/pressrule.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // that closes every modal box the game opens and records what it said.
 #pragma once
 
-#include "flow/form2.h"
-#include "flow/form3.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/aboutbox.h"
 #include "ui/mainwindow.h"
 #include "ui/startup.h"
@@ -19,6 +19,15 @@
 #include <QTimer>
 #include <deque>
 #include <functional>
+
+// The board as the window's tiles show it: what the player sees, which must be the game's board.
+inline BoardFlags BoardOf(const TForm1 &form)
+{
+    BoardFlags board;
+    for (int k = 0; k < TileCount; ++k)
+        board[k] = {.State = form.Blocks[k]->State(), .Blocker = form.Blocks[k]->Blocker()};
+    return board;
+}
 
 // The four windows, with the main window shown and active so that keys reach it.
 struct GameWindows

@@ -1,7 +1,7 @@
 // The board's rules without any window: the press rule, completion and the level catalogue.
-#include "board/design.h"
-#include "board/levels.h"
-#include "board/pressrule.h"
+#include "rules/design.h"
+#include "rules/levels.h"
+#include "rules/pressrule.h"
 
 #include <QTest>
 #include <algorithm>

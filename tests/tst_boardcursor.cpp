@@ -2,8 +2,8 @@
 // taking the keys, and the keys that must leave the board alone.
 #include "fixture.h"
 
-#include "board/solver.h"
-#include "flow/rules.h"
+#include "rules/solver.h"
+#include "rules/flow.h"
 #include "ui/boardcursor.h"
 #include "ui/mvmenubar.h"
 

@@ -2,9 +2,8 @@
 // with its dialog and its failures, the solvability readout and the menu only authors see.
 #include "fixture.h"
 
-#include "board/blockpress.h"
-#include "board/design.h"
-#include "board/levels.h"
+#include "rules/design.h"
+#include "rules/levels.h"
 #include "designer/designer.h"
 #include "designer/export.h"
 #include "designer/mapfile.h"

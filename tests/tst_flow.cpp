@@ -1,6 +1,6 @@
 // The game's flow decisions without any window: where a new game starts, how a game compares
 // with today's best, the name the panel shows, the passwords and where a dialog goes.
-#include "flow/rules.h"
+#include "rules/flow.h"
 
 #include <QTest>
 

@@ -2,10 +2,9 @@
 // over with today's best game, and the starting levels with their passwords.
 #include "fixture.h"
 
-#include "board/blockpress.h"
-#include "board/design.h"
-#include "board/solver.h"
-#include "flow/rules.h"
+#include "rules/design.h"
+#include "rules/solver.h"
+#include "rules/flow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -203,7 +202,7 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
     QCOMPARE(answerer.Titles, QStringList{"Message from Tessaro"});
     QCOMPARE(markWhileShown, QStringList{"Whatsthisgame1"});
     QCOMPARE(CheckedEntry(form), entry);
-    QVERIFY(!IsUnlocked(form, level + 1));
+    QVERIFY(!IsUnlocked(form.Game, level + 1));
 
     const QString solved = DesignOf(BoardOf(form));
     PressTile(form, 0);
@@ -558,16 +557,16 @@ void TestGameFlow::startEntryAsksFirstThenTheExactPassword()
         QCOMPARE(DesignOf(BoardOf(form)), board);
         QCOMPARE(Status(form), status);
         QCOMPARE(CheckedEntry(form), QStringLiteral("Whatsthisgame1"));
-        QVERIFY(!IsUnlocked(form, 11));
+        QVERIFY(!IsUnlocked(form.Game, 11));
         return;
     }
     QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QCOMPARE(Status(form), (QStringList{QStringLiteral("Level : %1").arg(started), "Moves : 0",
                                         "Lives : 3"}));
     QCOMPARE(CheckedEntry(form), entry);
-    QVERIFY(IsUnlocked(form, started));
+    QVERIFY(IsUnlocked(form.Game, started));
     if (started < 41)
-        QVERIFY(!IsUnlocked(form, started + 10));
+        QVERIFY(!IsUnlocked(form.Game, started + 10));
 }
 
 // Guards against a password that opens only its own start, or opens a higher one.

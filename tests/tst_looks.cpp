@@ -2,9 +2,9 @@
 // the About box, the links to the maker's page and the program icon.
 #include "fixture.h"
 
-#include "board/image.h"
-#include "board/solver.h"
-#include "flow/rules.h"
+#include "ui/image.h"
+#include "rules/solver.h"
+#include "rules/flow.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/linklabel.h"

@@ -1,8 +1,7 @@
 // The main window as a player meets it: layout, tiles, presses, level loading, menus and keys.
 #include "fixture.h"
 
-#include "board/blockpress.h"
-#include "board/design.h"
+#include "rules/design.h"
 #include "designer/designer.h"
 #include "ui/mvmenubar.h"
 

@@ -2,10 +2,9 @@
 // long run of random play with the game's invariants checked after every step.
 #include "fixture.h"
 
-#include "board/blockpress.h"
-#include "board/design.h"
-#include "board/solver.h"
-#include "flow/rules.h"
+#include "rules/design.h"
+#include "rules/solver.h"
+#include "rules/flow.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The built program on a real desktop: its own X server with a window manager, driven through
 // the server as a player drives it, its windows measured by the server itself.
-#include "board/geometry.h"
+#include "rules/geometry.h"
 #include "childprocess.h"
-#include "flow/rules.h"
+#include "rules/flow.h"
 #include "ui/mainwindow.h"
 
 #include <QElapsedTimer>

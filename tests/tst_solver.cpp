@@ -1,7 +1,7 @@
 // The solver: every level can be solved, its presses really solve it, and none is shorter.
-#include "board/design.h"
-#include "board/levels.h"
-#include "board/solver.h"
+#include "rules/design.h"
+#include "rules/levels.h"
+#include "rules/solver.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The About box, and the command that shows it over the main window.
 #include "ui/aboutbox.h"
 
-#include "board/image.h"
-#include "flow/dialogplace.h"
+#include "ui/image.h"
+#include "ui/dialogplace.h"
 #include "ui/application.h"
 #include "ui/artwork.h"
 #include "ui/fonts.h"

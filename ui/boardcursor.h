@@ -32,6 +32,8 @@ public:
     int Index() const { return FIndex; }
     // The frame is on the board: the keyboard is in use and nothing covers the board.
     bool Shown() const { return FShown; }
+    // The window has shown a step of the game: the board may have opened or closed.
+    void FollowGame() { Refresh(); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -116,7 +116,7 @@ void TForm1::BuildHelpPanel()
 void TForm1::Howtoplay1Click()
 {
     Panel4->show();
-    SetRestartEnabled(false);
+    ShowCommands();
 }
 
 void TForm1::HelpExecute()
@@ -124,11 +124,9 @@ void TForm1::HelpExecute()
     Howtoplay1Click();
 }
 
-// A solved level (its banner up) or a finished game (its best-game panel up) closed the restart
-// command before the instructions opened, and it stays closed.
+// A solved level or a finished game keeps the restart command closed after the instructions.
 void TForm1::Button2Click()
 {
     Panel4->hide();
-    if (ImgLevelComplete->isHidden() && Panel2->isHidden())
-        SetRestartEnabled(true);
+    ShowCommands();
 }

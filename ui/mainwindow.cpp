@@ -46,9 +46,9 @@ TImage *NewPictureHolder(QWidget *parent, const QString &art)
 
 } // namespace
 
-// The window is built in the order the game relies on: designed controls, menu bar, catalogue,
-// board, first level, overlays, status line. The credits and the instructions are built when
-// they are first shown.
+// The window is built in the order the game relies on: designed controls, menu bar, board, the
+// window following the game, first level, overlays, status line. The credits and the
+// instructions are built when they are first shown.
 TForm1::TForm1(QWidget *owner)
     : QWidget(owner)
 {
@@ -71,8 +71,8 @@ TForm1::TForm1(QWidget *owner)
     BuildBestGamePanel();
 
     BuildMenuBar();
-    LevelList = std::make_unique<Levels>();
     BuildBoard();
+    connect(&Game, &TGame::Changed, this, &TForm1::ShowGame);
     LoadLevel(CurrentLevel);
     PlaceOverlays();
     SizeStatusPanels();
@@ -238,12 +238,6 @@ void TForm1::SizeStatusPanels()
     const int width = OuterSize(this).width() / 3;
     for (int i = 0; i < int(StatusPanels.size()); ++i)
         StatusPanels[i]->setGeometry(i * width, 0, width, StatusBarHeight);
-}
-
-void TForm1::SetRestartEnabled(bool enabled)
-{
-    RestartCurrentLevelloose1life1->setEnabled(enabled);
-    RestartLevel->setEnabled(enabled);
 }
 
 void TForm1::Exit1Click()

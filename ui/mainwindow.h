@@ -1,12 +1,10 @@
 // The main window: the board with its overlays, the side picture, the status line and the
-// tool-bar menu, and the game state that its handlers play on.
+// tool-bar menu. It shows the game's model and hands it the player's input.
 #pragma once
 
-#include "board/block.h"
-#include "board/gamestate.h"
-#include "board/geometry.h"
-#include "board/levels.h"
-#include "board/pressrule.h"
+#include "rules/game.h"
+#include "rules/geometry.h"
+#include "ui/block.h"
 
 #include <QWidget>
 #include <array>
@@ -25,8 +23,11 @@ class QPushButton;
 constexpr int ClientWidth = 699;
 constexpr int ClientHeight = 591;
 constexpr int BoardPanelSize = 536;
+// Where the board area begins in the client area.
+constexpr int BoardTop = 32;
+constexpr int BoardLeft = 4;
 
-class TForm1 : public QWidget, public GameState
+class TForm1 : public QWidget
 {
     Q_OBJECT
 
@@ -37,11 +38,26 @@ public:
     // The menu bar goes on screen once the window is.
     void setVisible(bool visible) override;
 
+    // --- The game, and its state by the names the window's handlers have always used ---
+    TGame Game;
+    int &CurrentLevel = Game.CurrentLevel;
+    int &Lives = Game.Lives;
+    int &Moves = Game.Moves;
+    int &BestLevel = Game.BestLevel;
+    int &BestMoves = Game.BestMoves;
+    bool &LevelComplete = Game.LevelComplete;
+    bool &GameOver = Game.GameOver;
+    bool &GameInProgress = Game.GameInProgress;
+    bool &Unlocked11 = Game.Unlocked11;
+    bool &Unlocked21 = Game.Unlocked21;
+    bool &Unlocked31 = Game.Unlocked31;
+    bool &Unlocked41 = Game.Unlocked41;
+    std::unique_ptr<Levels> &LevelList = Game.LevelList;
+
     // --- Board references ---
     std::array<TBlock *, TileCount> Blocks{};
     QFrame *BoardPanel = nullptr;
     MVMenuBar *MenuBar = nullptr;
-    std::unique_ptr<Levels> LevelList;
     TBoardCursor *BoardCursor = nullptr; // the keyboard's place on the board
 
     // --- Picture holders: the two faces of each tile set and the blocker face; never shown ---
@@ -152,6 +168,14 @@ public:
     void FormDestroy();
 
 private:
+    // The one way the screen follows the game: the tiles that changed, the status line, the
+    // overlays and the commands, after every step of the game.
+    void ShowGame(const TGameChanges &changes);
+    void ShowTiles(const std::vector<int> &tiles);
+    void ShowOverlays();
+    void ShowTodaysBest();
+    // The restart command closes while the board is closed or the instructions cover it.
+    void ShowCommands();
     // The restart command's two switches, the menu item and the key, always move together.
     void SetRestartEnabled(bool enabled);
 
@@ -168,6 +192,7 @@ private:
     void PlaceOverlays();
     void SizeStatusPanels();
     void ChooseTileSet(const TImage *lit, const TImage *background);
+    void StartGameAt(int level);
     void StartGameFromEntry(QAction *entry, int startLevel);
     void MoveStartCheckMark(QAction *entry);
     void RunGameOver();

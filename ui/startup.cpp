@@ -1,8 +1,8 @@
 // Start-up: the program's four windows, created in order and kept until the end.
 #include "ui/startup.h"
 
-#include "flow/form2.h"
-#include "flow/form3.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
 #include "ui/aboutbox.h"
 #include "ui/mainwindow.h"
 

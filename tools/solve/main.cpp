@@ -1,6 +1,6 @@
 // Prints, for every design in the catalogue, whether it can be solved and with how few presses.
-#include "board/levels.h"
-#include "board/solver.h"
+#include "rules/levels.h"
+#include "rules/solver.h"
 
 #include <iostream>
 #include <string>

@@ -1,8 +1,8 @@
 // Choosing the starting level, and the passwords that unlock the later ones.
-#include "flow/dialogplace.h"
-#include "flow/form2.h"
-#include "flow/messages.h"
-#include "flow/rules.h"
+#include "ui/dialogplace.h"
+#include "ui/form2.h"
+#include "ui/messages.h"
+#include "rules/flow.h"
 #include "ui/mainwindow.h"
 
 #include <QAction>
@@ -23,7 +23,7 @@ bool TForm1::ChooseStartLevel(int level)
         return false;
     if (!PasswordMatches(PasswordFor(level), Form2->EdPassword->text()))
         return false;
-    UnlockUpTo(*this, level);
+    Game.Unlock(level);
     return true;
 }
 
@@ -34,11 +34,10 @@ void TForm1::StartGameFromEntry(QAction *entry, int startLevel)
 {
     if (!ConfirmQuit())
         return;
-    if (!IsUnlocked(*this, startLevel) && !ChooseStartLevel(startLevel))
+    if (!Game.Unlocked(startLevel) && !ChooseStartLevel(startLevel))
         return;
-    CurrentLevel = startLevel;
     MoveStartCheckMark(entry);
-    StartGame();
+    StartGameAt(startLevel);
 }
 
 void TForm1::Whatsthisgame1Click()

@@ -1,5 +1,5 @@
 // The game's own message boxes, titled "Message from Tessaro".
-#include "flow/messages.h"
+#include "ui/messages.h"
 
 #include <QMessageBox>
 

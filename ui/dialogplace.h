@@ -2,7 +2,7 @@
 // main window, and the keys back with the main window once it closes.
 #pragma once
 
-#include "flow/rules.h"
+#include "rules/flow.h"
 #include "ui/windowframe.h"
 
 #include <QDialog>

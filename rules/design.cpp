@@ -1,5 +1,5 @@
 // The design format shared by the catalogue and the designer's export.
-#include "board/design.h"
+#include "rules/design.h"
 
 EConvertError::EConvertError(const QString &text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(text).toStdString())

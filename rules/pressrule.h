@@ -1,7 +1,7 @@
 // Which tiles a press inverts, the board it leaves, and whether a board is solved.
 #pragma once
 
-#include "board/geometry.h"
+#include "rules/geometry.h"
 
 #include <array>
 #include <vector>
@@ -14,6 +14,8 @@ struct TileFlags
 {
     bool State = false;   // lit
     bool Blocker = false;
+
+    bool operator==(const TileFlags &) const = default;
 };
 using BoardFlags = std::array<TileFlags, TileCount>;
 

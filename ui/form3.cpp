@@ -1,5 +1,5 @@
 // The name dialog of today's best game.
-#include "flow/form3.h"
+#include "ui/form3.h"
 
 #include "ui/application.h"
 #include "ui/windowframe.h"

@@ -1,7 +1,7 @@
 // Which tiles to press to solve a board: linear algebra over GF(2), then the fewest presses.
-#include "board/solver.h"
+#include "rules/solver.h"
 
-#include "board/design.h"
+#include "rules/design.h"
 
 #include <algorithm>
 #include <bit>

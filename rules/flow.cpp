@@ -1,7 +1,7 @@
 // The game's flow decisions as plain functions.
-#include "flow/rules.h"
+#include "rules/flow.h"
 
-#include "board/levels.h"
+#include "rules/levels.h"
 
 #include <array>
 

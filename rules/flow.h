@@ -2,7 +2,7 @@
 // compares with today's best, what name the best-game panel shows, and the level passwords.
 #pragma once
 
-#include "board/gamestate.h"
+#include "rules/gamestate.h"
 
 #include <QPoint>
 #include <QRect>

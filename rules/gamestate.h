@@ -3,10 +3,6 @@
 
 struct GameState
 {
-    // Where the board area begins in the main window's client area; never changed.
-    static constexpr int BoardTop = 32;
-    static constexpr int BoardLeft = 4;
-
     int CurrentLevel = 1;  // also the design that is loaded
     int Lives = 3;
     int Moves = 0;         // counts the whole game; only a new game resets it

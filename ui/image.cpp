@@ -1,5 +1,5 @@
 // A picture control: shows one picture, optionally centred, stretched or transparent.
-#include "board/image.h"
+#include "ui/image.h"
 
 #include <QBitmap>
 #include <QMouseEvent>

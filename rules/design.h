@@ -2,7 +2,7 @@
 // "0" unlit, "1" lit, "2" blocker, in board-index order.
 #pragma once
 
-#include "board/pressrule.h"
+#include "rules/pressrule.h"
 
 #include <QString>
 #include <optional>

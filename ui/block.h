@@ -2,7 +2,7 @@
 // board index. The tile holds no rule of the game.
 #pragma once
 
-#include "board/image.h"
+#include "ui/image.h"
 
 #include <QAccessible>
 

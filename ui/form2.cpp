@@ -1,5 +1,5 @@
 // The password dialog.
-#include "flow/form2.h"
+#include "ui/form2.h"
 
 #include "ui/application.h"
 

@@ -1,5 +1,5 @@
 // Which tiles a press inverts, the board it leaves, and whether a board is solved.
-#include "board/pressrule.h"
+#include "rules/pressrule.h"
 
 #include <algorithm>
 

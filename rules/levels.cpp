@@ -1,5 +1,5 @@
 // The level catalogue: the 52 board designs the game carries, one 121-character string each.
-#include "board/levels.h"
+#include "rules/levels.h"
 
 #include <iterator>
 

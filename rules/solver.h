@@ -1,7 +1,7 @@
 // Which tiles to press to solve a board, with as few presses as its layout allows.
 #pragma once
 
-#include "board/pressrule.h"
+#include "rules/pressrule.h"
 
 #include <QString>
 #include <vector>

@@ -1,5 +1,5 @@
 // One tile of the board: its face and its press dispatch.
-#include "board/block.h"
+#include "ui/block.h"
 
 #include <QAccessible>
 #include <QMouseEvent>
