@@ -57,7 +57,9 @@ foreach(document tessaro.6 changelog)
     endif()
 endforeach()
 
-install(FILES ${TESSARO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry is written as it is installed, when the prefix is known.
+configure_file(packaging/desktopentry.cmake.in ${TESSARO_PACKAGING_DIR}/desktopentry.cmake @ONLY)
+install(SCRIPT ${TESSARO_PACKAGING_DIR}/desktopentry.cmake)
 install(FILES ${TESSARO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TESSARO_PACKAGING_DIR}/tessaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${TESSARO_PACKAGING_DIR}/copyright ${TESSARO_PACKAGING_DIR}/changelog.gz
