@@ -3,7 +3,9 @@
 #                build, and the designer's tests in the level authors' build)
 # make bench   - build a release and run the benchmarks
 # make designer - the level authors' build, with the Designer menu shown
-# make package - build a release and make the Debian package tessaro_<version>_<arch>.deb here
+# make package - build a release from scratch, make the Debian package
+#                tessaro_<version>_<arch>.deb here and check it, building it a second time to
+#                see that it comes out the same
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
@@ -45,16 +47,22 @@ designer: deps
 	cmake --build --preset designer -j$(JOBS)
 	build/designer/tessaro
 
-# The package is checked as the desktop and Debian check it before it is handed out.
+# The package is made as Debian makes its own, by a build from scratch, and checked as the
+# desktop and Debian check it before it is handed out. A second build from scratch, in a folder
+# of another name, must give the same package to the byte.
+PACKAGE_CHECKS := ^(metainfo_validates|desktop_entry_validates|package_made|tst_package)$$
 package: package-deps
-	cmake --preset release $(CMAKE_ARGS)
-	cmake --build --preset release -j$(JOBS)
 	rm -rf $(PACKAGES)
-	cpack --config $(RELEASE)/CPackConfig.cmake -B $(PACKAGES)
-	appstreamcli validate --no-net $(RELEASE)/packaging/*.metainfo.xml
-	desktop-file-validate $(RELEASE)/packaging/*.desktop
-	lintian --fail-on error $(PACKAGES)/tessaro_*.deb
-	cp $(PACKAGES)/tessaro_*.deb .
+	cmake --preset release -B $(PACKAGES)/first $(CMAKE_ARGS)
+	cmake --build $(PACKAGES)/first -j$(JOBS) --target tessaro tst_package
+	ctest --test-dir $(PACKAGES)/first --output-on-failure -R '$(PACKAGE_CHECKS)'
+	bash packaging/check-package.sh $(PACKAGES)/first/tests/package/tessaro_*.deb
+	cmake --preset release -B $(PACKAGES)/second $(CMAKE_ARGS)
+	cmake --build $(PACKAGES)/second -j$(JOBS) --target tessaro
+	cpack --config $(PACKAGES)/second/CPackConfig.cmake -B $(PACKAGES)/second/package
+	bash packaging/same-package.sh $(PACKAGES)/first/tests/package/tessaro_*.deb \
+	    $(PACKAGES)/second/package/tessaro_*.deb
+	cp $(PACKAGES)/first/tests/package/tessaro_*.deb .
 
 clean:
 	rm -rf build

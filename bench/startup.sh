@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Start-up time (until the window is mapped) and peak memory of the game against a bare Qt window
-# with 121 pictures, run in turn on one Xvfb: bash bench/startup.sh [build/release] [runs]
+# with 121 pictures, run in turn on one Xvfb: bash bench/startup.sh [build/release] [runs] [baseline]
+# The baseline, by default that bare window, can be another program, such as the game of a build
+# made another way: bash bench/startup.sh build/release 21 build/other/tessaro
 set -euo pipefail
 build=${1:-build/release}
 runs=${2:-10}
 game=$build/tessaro
-minimal=$build/bench/window/bench_minimal_window
+minimal=${3:-$build/bench/window/bench_minimal_window}
 probe=$build/bench/window/startup_probe
-target=1.2
+if [[ -n "${3:-}" ]]; then
+    baseline="$minimal"
+    target=
+else
+    baseline="minimal window"
+    target=1.2
+fi
 
 for program in "$game" "$minimal" "$probe"; do
     [[ -x "$program" ]] || { echo "startup.sh: $program is missing: build $build first" >&2; exit 1; }
@@ -65,15 +73,19 @@ row() { # label, column, divisor for the unit
     minimal=$(median "$scratch/minimal" "$2")
     tessaro=$(median "$scratch/tessaro" "$2")
     awk -v label="$1" -v m="$minimal" -v t="$tessaro" -v d="$3" -v target="$target" 'BEGIN {
-        printf "| %s | %.1f | %.1f | %.2f%s |\n", label, m / d, t / d, t / m, (t / m <= target) ? "" : " (over " target ")"
+        printf "| %s | %.1f | %.1f | %.2f%s |\n", label, m / d, t / d, t / m, (target == "" || t / m <= target) ? "" : " (over " target ")"
     }'
 }
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 echo "Start-up under Xvfb on $(nproc) x $cpu, load average $(cut -d' ' -f1 /proc/loadavg):"
-echo "medians of $runs runs each; target: tessaro / minimal at most $target"
+if [[ -n "$target" ]]; then
+    echo "medians of $runs runs each; target: tessaro / minimal at most $target"
+else
+    echo "medians of $runs runs each"
+fi
 echo
-echo "| | minimal window | tessaro | tessaro / minimal |"
+echo "| | $baseline | tessaro | tessaro / baseline |"
 echo "|---|---:|---:|---:|"
 row "time until the window is mapped (ms)" 1 1
 row "CPU time until then, all threads (ms)" 2 1

@@ -27,29 +27,6 @@ else()
     set(TESSARO_SCREENSHOT "${TESSARO_WEB_PAGE}tessaro/screenshot.png")
 endif()
 
-# The change log dates its entry as mail does: "Wed, 16 Dec 2026 00:00:00 +0000".
-string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" tessaro_date "${TESSARO_RELEASE_DATE}")
-if(NOT tessaro_date)
-    message(FATAL_ERROR "TESSARO_RELEASE_DATE is not a YYYY-MM-DD date: '${TESSARO_RELEASE_DATE}'")
-endif()
-math(EXPR tessaro_year "${CMAKE_MATCH_1}")
-math(EXPR tessaro_month "1${CMAKE_MATCH_2} - 100")
-math(EXPR tessaro_day "1${CMAKE_MATCH_3} - 100")
-# Sakamoto's day of the week: 0 is Sunday.
-set(tessaro_month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
-math(EXPR tessaro_index "${tessaro_month} - 1")
-list(GET tessaro_month_offsets ${tessaro_index} tessaro_offset)
-if(tessaro_month LESS 3)
-    math(EXPR tessaro_year "${tessaro_year} - 1")
-endif()
-math(EXPR tessaro_weekday "(${tessaro_year} + ${tessaro_year} / 4 - ${tessaro_year} / 100 + ${tessaro_year} / 400 + ${tessaro_offset} + ${tessaro_day}) % 7")
-set(tessaro_weekdays Sun Mon Tue Wed Thu Fri Sat)
-set(tessaro_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
-list(GET tessaro_weekdays ${tessaro_weekday} tessaro_weekday_name)
-list(GET tessaro_months ${tessaro_index} tessaro_month_name)
-set(TESSARO_RELEASE_DATE_RFC5322
-    "${tessaro_weekday_name}, ${CMAKE_MATCH_3} ${tessaro_month_name} ${CMAKE_MATCH_1} 00:00:00 +0000")
-
 # The licence text, as the copyright file's paragraphs carry it: indented, blank lines as " .".
 file(READ ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE tessaro_license)
 string(REGEX MATCH "Copyright \\(c\\) ([^\n]+)" tessaro_copyright_line "${tessaro_license}")
@@ -80,7 +57,9 @@ foreach(document tessaro.6 changelog)
     endif()
 endforeach()
 
-install(FILES ${TESSARO_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry is written as it is installed, when the prefix is known.
+configure_file(packaging/desktopentry.cmake.in ${TESSARO_PACKAGING_DIR}/desktopentry.cmake @ONLY)
+install(SCRIPT ${TESSARO_PACKAGING_DIR}/desktopentry.cmake)
 install(FILES ${TESSARO_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${TESSARO_PACKAGING_DIR}/tessaro.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${TESSARO_PACKAGING_DIR}/copyright ${TESSARO_PACKAGING_DIR}/changelog.gz
@@ -112,4 +91,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TESSARO_WEB_PAGE}")
+# Made as Debian makes its own: stripped as dh_strip strips, then built again by dpkg-deb, every
+# time in it the release date's, so that two builds of one commit give the same package.
+find_program(TESSARO_DPKG_DEB dpkg-deb)
+set(CPACK_TESSARO_DPKG_DEB "${TESSARO_DPKG_DEB}")
+set(CPACK_TESSARO_STRIP "${CMAKE_STRIP}")
+set(CPACK_TESSARO_SOURCE_DATE_EPOCH "${TESSARO_SOURCE_DATE_EPOCH}")
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack-settings.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack-strip.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/packaging/cpack-repack.cmake)
 include(CPack)

@@ -14,7 +14,7 @@ packages=(
     dpkg-dev file appstream desktop-file-utils
 )
 if [[ "${1:-}" == package ]]; then
-    packages+=(lintian)
+    packages+=(lintian devscripts)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
@@ -38,6 +38,29 @@ if [[ $(id -u) -ne 0 ]]; then
     fi
     sudo=(sudo)
 fi
+
+# While another package manager runs (a software centre, unattended upgrades, a second install),
+# apt-get waits for it as apt does, up to APT_LOCK_WAIT seconds, instead of failing at once.
+# apt-get waits through its lock timeout; an older apt-get that does not wait for the package
+# lists' lock fails, and is tried again.
+lock_wait=${APT_LOCK_WAIT:-600}
+apt_get() {
+    local deadline=$((SECONDS + lock_wait)) errors status
+    errors=$(mktemp)
+    while true; do
+        status=0
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@" 2>"$errors" || status=$?
+        if [[ $status -eq 0 ]] || ! grep -q "Could not get lock" "$errors" || ((SECONDS >= deadline)); then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return "$status"
+        fi
+        echo "Waiting for another package manager to finish..." >&2
+        sleep 5
+    done
+}
+
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get update -qq
+apt_get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,16 +1,25 @@
 // The Debian package as a player's package manager gets it: unpacked into a scratch root, it holds
 // the game and exactly the files desktops and software centres look for, they point at each
-// other, and the unpacked game starts and shows its window.
+// other, the archive is made as Debian makes its own, the game in it is hardened, and the
+// unpacked game starts and shows its window. Installed with `cmake --install` under any prefix,
+// the menu entry starts the game.
 #include "childprocess.h"
+#include "fixture.h"
+#include "ui/boardcursor.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMetaEnum>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -94,6 +103,174 @@ Metainfo ReadMetainfo(const QString &path)
     return info;
 }
 
+// The text of the metainfo's list items: what the software centre shows as a list.
+QStringList MetainfoListItems(const QString &path)
+{
+    QStringList items;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return items;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"li")
+            items << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
+    return items;
+}
+
+// The program and arguments a desktop entry's Exec value names: the file's own escapes undone,
+// then split at blanks outside double quotes, where \", \`, \$ and \\ stand for themselves.
+QStringList ExecArguments(const QString &value)
+{
+    QString unescaped;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] != u'\\' || i + 1 == value.size()) {
+            unescaped += value[i];
+            continue;
+        }
+        const QChar next = value[++i];
+        unescaped += next == u's' ? QChar(u' ') : next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t')
+                   : next == u'r' ? QChar(u'\r') : next;
+    }
+    QStringList arguments;
+    QString argument;
+    bool quoted = false, started = false;
+    for (qsizetype i = 0; i < unescaped.size(); ++i) {
+        const QChar c = unescaped[i];
+        if (quoted && c == u'\\' && i + 1 < unescaped.size()) {
+            argument += unescaped[++i];
+        } else if (c == u'"') {
+            quoted = !quoted;
+            started = true;
+        } else if (c == u' ' && !quoted) {
+            if (started)
+                arguments << argument;
+            argument.clear();
+            started = false;
+        } else {
+            argument += c;
+            started = true;
+        }
+    }
+    if (started)
+        arguments << argument;
+    // %% is a plain %; the game's entry has no other field code.
+    for (QString &each : arguments)
+        each.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    return arguments;
+}
+
+// The PATH Debian gives a user's desktop session: where a menu entry's bare name is looked up.
+const QString SessionPath = QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
+
+// An X server of the test's own. Xvfb picks a free display and writes its number once it takes
+// connections.
+struct XServer
+{
+    ChildProcess Server;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+
+    QString Start()
+    {
+        Server.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        Server.Process.start(QStringLiteral("Xvfb"),
+                             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        if (!Server.Process.waitForStarted(StepTimeoutMs))
+            return QStringLiteral("Xvfb did not start (install it with scripts/install-deps.sh): ")
+                   + Server.Process.errorString();
+        QElapsedTimer waited;
+        waited.start();
+        while (!Server.Process.canReadLine() && Server.Process.state() == QProcess::Running
+               && waited.elapsed() < StepTimeoutMs)
+            Server.Process.waitForReadyRead(PollMs);
+        if (!Server.Process.canReadLine())
+            return QStringLiteral("Xvfb did not report a display number");
+        Environment.insert(QStringLiteral("DISPLAY"),
+                           u':' + QString::fromLatin1(Server.Process.readLine().trimmed()));
+        return {};
+    }
+
+    // Where the game runs as on a desktop: on this server, through X11.
+    QProcessEnvironment GameEnvironment() const
+    {
+        QProcessEnvironment environment = Environment;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // The window system's libraries keep memory until the process ends.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+        return environment;
+    }
+};
+
+// The game's one visible main window, waited for while the game runs; empty, with `failure`
+// saying why, if it does not show.
+QString GameWindow(const XServer &x, QProcess &game, QString &failure)
+{
+    const QString pid = QString::number(game.processId());
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < StartTimeoutMs && game.state() == QProcess::Running) {
+        const ToolRun search = RunTool(x.Environment, QStringLiteral("xdotool"),
+                                       {QStringLiteral("search"), QStringLiteral("--all"),
+                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
+                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
+        if (!search.Failure.isEmpty()) {
+            failure = search.Failure;
+            return {};
+        }
+        if (search.ExitCode == 0) {
+            const QString window = QString::fromLatin1(search.Output.trimmed());
+            if (window.contains(u'\n'))
+                failure = QStringLiteral("more than one window: ") + window;
+            return window.contains(u'\n') ? QString() : window;
+        }
+        QTest::qWait(PollMs);
+    }
+    failure = game.state() == QProcess::Running ? QStringLiteral("the game's window did not show")
+                                                : QStringLiteral("the game ended before its window showed");
+    return {};
+}
+
+// The members of an ar archive (a .deb) with their times and owners, read from its headers.
+struct ArMember
+{
+    QString Name;
+    qint64 Time;
+    int Owner, Group;
+};
+
+QList<ArMember> ArMembers(const QString &path, QString &failure)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (!bytes.startsWith("!<arch>\n")) {
+        failure = QStringLiteral("not an ar archive");
+        return {};
+    }
+    QList<ArMember> members;
+    constexpr qsizetype HeaderSize = 60;
+    for (qsizetype at = 8; at + HeaderSize <= bytes.size();) {
+        const auto field = [&](int from, int length) { return bytes.mid(at + from, length).trimmed(); };
+        members.append({QString::fromLatin1(field(0, 16)).chopped(field(0, 16).endsWith('/') ? 1 : 0),
+                        field(16, 12).toLongLong(), field(28, 6).toInt(), field(34, 6).toInt()});
+        const qsizetype size = field(48, 10).toLongLong();
+        at += HeaderSize + size + size % 2;
+    }
+    return members;
+}
+
+// The name the manual page and the metainfo give a key: the keyboard's own label for Return and
+// Escape, Qt's for the others.
+QString DocumentedName(const QKeySequence &key)
+{
+    const QString name = key.toString(QKeySequence::PortableText);
+    return name == u"Return" ? QStringLiteral("Enter") : name == u"Esc" ? QStringLiteral("Escape") : name;
+}
+
 } // namespace
 
 class TestPackage : public QObject
@@ -104,11 +281,16 @@ private slots:
     void initTestCase();
 
     void holdsTheGameAndItsDesktopFilesAndNothingElse();
+    void archivesAreMadeAsDebianMakesThemAtTheReleaseDate();
     void controlFieldsNameTheVersionAndTheLibrariesTheGameLinks();
+    void gameIsHardenedAndSearchesNoLibraryPathOfItsOwn();
     void desktopEntryAndMetainfoPointAtWhatThePackageHolds();
     void copyrightFileCarriesTheLicence();
     void manualPageIsACompressedGamesPage();
+    void manualPageAndMetainfoNameEveryKeyOfTheGame();
     void unpackedGameShowsItsWindow();
+    void installedMenuEntryStartsTheGame_data();
+    void installedMenuEntryStartsTheGame();
 
 private:
     QString Unpacked(const QString &relative) const { return FRoot.filePath(relative); }
@@ -161,6 +343,61 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
     }
 }
 
+// Guards against a package that differs from one build to the next (times of the build in the
+// archives) and one made unlike Debian's own: gzip where they use xz, no ./ folder, files owned
+// by the builder.
+void TestPackage::archivesAreMadeAsDebianMakesThemAtTheReleaseDate()
+{
+    const qint64 releaseTime = TESSARO_SOURCE_DATE_EPOCH;
+    QString failure;
+    const QList<ArMember> members = ArMembers(QStringLiteral(TESSARO_PACKAGE_FILE), failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QStringList names;
+    for (const ArMember &member : members) {
+        names << member.Name;
+        QCOMPARE(member.Time, releaseTime);
+        QCOMPARE(member.Owner, 0);
+        QCOMPARE(member.Group, 0);
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("debian-binary"), QStringLiteral("control.tar.xz"),
+                                 QStringLiteral("data.tar.xz")}));
+
+    const ToolRun data = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("dpkg-deb"),
+                                 {QStringLiteral("--fsys-tarfile"), QStringLiteral(TESSARO_PACKAGE_FILE)});
+    QVERIFY2(data.Failure.isEmpty(), qPrintable(data.Failure));
+    QCOMPARE(data.ExitCode, 0);
+    QTemporaryDir scratch;
+    QFile tarFile(scratch.filePath(QStringLiteral("data.tar")));
+    QVERIFY(tarFile.open(QIODevice::WriteOnly));
+    tarFile.write(data.Output);
+    tarFile.close();
+    QProcessEnvironment utc = QProcessEnvironment::systemEnvironment();
+    utc.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+    const ToolRun listing = RunTool(utc, QStringLiteral("tar"),
+                                    {QStringLiteral("--list"), QStringLiteral("--verbose"),
+                                     QStringLiteral("--full-time"), QStringLiteral("--numeric-owner"),
+                                     QStringLiteral("--file"), tarFile.fileName()});
+    QVERIFY2(listing.Failure.isEmpty(), qPrintable(listing.Failure));
+    QCOMPARE(listing.ExitCode, 0);
+
+    const QString releaseStamp =
+        QDateTime::fromSecsSinceEpoch(releaseTime, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QRegularExpression entry(QStringLiteral("^\\S+ (\\d+)/(\\d+) +\\d+ (\\S+ \\S+) (.*)$"));
+    QStringList paths;
+    for (const QByteArray &line : listing.Output.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
+        QVERIFY2(match.hasMatch(), line.constData());
+        QVERIFY2(match.captured(1) == u"0" && match.captured(2) == u"0", line.constData());
+        QVERIFY2(match.captured(3) == releaseStamp, line.constData());
+        paths << match.captured(4);
+    }
+    QVERIFY(!paths.isEmpty());
+    QCOMPARE(paths.first(), QStringLiteral("./"));
+    QVERIFY(paths.contains(QStringLiteral("./usr/games/tessaro")));
+}
+
 // Guards against a package named or versioned apart from the game, and against dependencies
 // that were not computed from the executable.
 void TestPackage::controlFieldsNameTheVersionAndTheLibrariesTheGameLinks()
@@ -188,6 +425,30 @@ void TestPackage::controlFieldsNameTheVersionAndTheLibrariesTheGameLinks()
                      .match(depends)
                      .hasMatch(),
                  qPrintable(QStringLiteral("%1 not in Depends: %2").arg(QLatin1String(library), depends)));
+}
+
+// Guards against a game built without Debian's hardening (relocations left writable, functions
+// resolved lazily, stack frames unchecked), against the library search path Qt's project setup
+// would give it, and against the compiler's notes left in.
+void TestPackage::gameIsHardenedAndSearchesNoLibraryPathOfItsOwn()
+{
+    const QString game = Unpacked(QStringLiteral("usr/games/tessaro"));
+    const auto read = [&](const QString &what) {
+        const ToolRun run = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("readelf"),
+                                    {QStringLiteral("--wide"), what, game});
+        return run.Failure.isEmpty() && run.ExitCode == 0 ? QString::fromUtf8(run.Output) : QString();
+    };
+    const QString dynamic = read(QStringLiteral("--dynamic"));
+    QVERIFY2(!dynamic.isEmpty(), "readelf could not read the game's dynamic section");
+    QVERIFY2(!dynamic.contains(QStringLiteral("(RPATH)")) && !dynamic.contains(QStringLiteral("(RUNPATH)")),
+             qPrintable(dynamic));
+    QVERIFY2(dynamic.contains(QRegularExpression(QStringLiteral("\\(FLAGS\\) +BIND_NOW|\\(FLAGS_1\\) +Flags: .*\\bNOW\\b"))),
+             qPrintable(dynamic));
+    QVERIFY(read(QStringLiteral("--program-headers")).contains(QStringLiteral("GNU_RELRO")));
+    QVERIFY(read(QStringLiteral("--dyn-syms")).contains(QStringLiteral(" __stack_chk_fail@")));
+    const QString sections = read(QStringLiteral("--section-headers"));
+    QVERIFY(sections.contains(QStringLiteral(" .text ")));
+    QVERIFY(!sections.contains(QStringLiteral(" .comment ")));
 }
 
 // Guards against a menu entry that starts nothing or shows no icon, a software centre entry
@@ -255,59 +516,68 @@ void TestPackage::manualPageIsACompressedGamesPage()
     QVERIFY(text.contains(QStringLiteral("\n.SH OPTIONS\n")));
 }
 
+// Guards against a key the game has that its manual page or its software centre entry does not
+// name. The keys are the game's own: the shortcuts of the window's actions (the instructions
+// shown, so that their Escape is there), the menus' Alt letters and every key the board takes.
+void TestPackage::manualPageAndMetainfoNameEveryKeyOfTheGame()
+{
+    QStringList keys;
+    {
+        GameWindows windows;
+        QTest::keyClick(&windows.Form, Qt::Key_I, Qt::ControlModifier);
+        QTRY_VERIFY(windows.Form.Panel4->isVisible());
+        for (const QAction *action : windows.Form.findChildren<QAction *>())
+            for (const QKeySequence &shortcut : action->shortcuts())
+                keys << DocumentedName(shortcut);
+        keys << QStringLiteral("Alt");
+        for (const QAction *menu : windows.Form.MainMenu1->actions())
+            if (menu->isVisible() && !QKeySequence::mnemonic(menu->text()).isEmpty())
+                keys << DocumentedName(QKeySequence::mnemonic(menu->text()));
+    }
+    const QMetaEnum allKeys = QMetaEnum::fromType<Qt::Key>();
+    for (int i = 0; i < allKeys.keyCount(); ++i)
+        if (BoardKeyOf(allKeys.value(i), Qt::NoModifier) != BoardKey::None)
+            keys << DocumentedName(QKeySequence(allKeys.value(i)));
+    keys.removeDuplicates();
+    for (const char *key : {"Ctrl+N", "Ctrl+R", "Ctrl+I", "Escape", "Left", "Space", "Enter", "Alt+G"})
+        QVERIFY2(keys.contains(QLatin1String(key)), qPrintable(QStringLiteral("the game has no ") + QLatin1String(key)));
+
+    const ToolRun page = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("gzip"),
+                                 {QStringLiteral("-dc"), Unpacked(QStringLiteral("usr/share/man/man6/tessaro.6.gz"))});
+    QVERIFY2(page.Failure.isEmpty() && page.ExitCode == 0, qPrintable(page.Failure));
+    QString pageKeys = QString::fromUtf8(page.Output);
+    const qsizetype keysSection = pageKeys.indexOf(QStringLiteral("\n.SH KEYS\n"));
+    QVERIFY(keysSection >= 0);
+    pageKeys = pageKeys.mid(keysSection);
+    pageKeys.truncate(pageKeys.indexOf(QStringLiteral("\n.SH "), 1));
+    const QString metainfoKeys =
+        MetainfoListItems(Unpacked(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId))).join(u'\n');
+
+    for (const QString &key : keys) {
+        const QRegularExpression named(QStringLiteral("(^|[^\\w+])%1($|[^\\w+])").arg(QRegularExpression::escape(key)));
+        QVERIFY2(pageKeys.contains(named), qPrintable(key + QStringLiteral(" is not in the manual page's keys")));
+        QVERIFY2(metainfoKeys.contains(named), qPrintable(key + QStringLiteral(" is not in the metainfo's list of keys")));
+    }
+}
+
 // Guards against a packaged executable that does not run outside the build folder, and a window
 // that docks cannot match to the menu entry (its class is the entry's StartupWMClass).
 void TestPackage::unpackedGameShowsItsWindow()
 {
-    ChildProcess server;
-    server.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.Process.start(QStringLiteral("Xvfb"),
-                         {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QVERIFY2(server.Process.waitForStarted(StepTimeoutMs),
-             qPrintable(QStringLiteral("Xvfb did not start (install it with scripts/install-deps.sh): ")
-                        + server.Process.errorString()));
-    QElapsedTimer waited;
-    waited.start();
-    while (!server.Process.canReadLine() && server.Process.state() == QProcess::Running
-           && waited.elapsed() < StepTimeoutMs)
-        server.Process.waitForReadyRead(PollMs);
-    QVERIFY2(server.Process.canReadLine(), "Xvfb did not report a display number");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"),
-                       u':' + QString::fromLatin1(server.Process.readLine().trimmed()));
+    XServer x;
+    const QString serverFailure = x.Start();
+    QVERIFY2(serverFailure.isEmpty(), qPrintable(serverFailure));
 
     ChildProcess game;
-    QProcessEnvironment gameEnvironment = environment;
-    gameEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // The window system's libraries keep memory until the process ends.
-    gameEnvironment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    game.Process.setProcessEnvironment(gameEnvironment);
+    game.Process.setProcessEnvironment(x.GameEnvironment());
     game.Process.setProcessChannelMode(QProcess::ForwardedChannels);
     game.Process.start(Unpacked(QStringLiteral("usr/games/tessaro")), {});
     QVERIFY2(game.Process.waitForStarted(StepTimeoutMs), qPrintable(game.Process.errorString()));
-    const QString pid = QString::number(game.Process.processId());
+    QString failure;
+    const QString window = GameWindow(x, game.Process, failure);
+    QVERIFY2(!window.isEmpty(), qPrintable(failure));
 
-    QString window;
-    waited.restart();
-    while (window.isEmpty() && waited.elapsed() < StartTimeoutMs
-           && game.Process.state() == QProcess::Running) {
-        const ToolRun search = RunTool(environment, QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--all"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
-        QVERIFY2(search.Failure.isEmpty(), qPrintable(search.Failure));
-        if (search.ExitCode == 0)
-            window = QString::fromLatin1(search.Output.trimmed());
-        else
-            QTest::qWait(PollMs);
-    }
-    QVERIFY2(game.Process.state() == QProcess::Running, "the game ended before its window showed");
-    QVERIFY2(!window.isEmpty(), "the game's window did not show");
-    QVERIFY2(!window.contains(u'\n'), qPrintable(QStringLiteral("more than one window: ") + window));
-
-    const ToolRun wmClass = RunTool(environment, QStringLiteral("xprop"),
+    const ToolRun wmClass = RunTool(x.Environment, QStringLiteral("xprop"),
                                     {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
     QVERIFY2(wmClass.Failure.isEmpty(), qPrintable(wmClass.Failure));
     QCOMPARE(wmClass.ExitCode, 0);
@@ -319,5 +589,76 @@ void TestPackage::unpackedGameShowsItsWindow()
              wmClass.Output.constData());
 }
 
-QTEST_GUILESS_MAIN(TestPackage)
+void TestPackage::installedMenuEntryStartsTheGame_data()
+{
+    QTest::addColumn<QString>("destdir");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("byName");
+
+    // Staged as a package is, so nothing lands in the real /usr.
+    QTest::newRow("/usr, as the package") << QStringLiteral("staged") << QStringLiteral("/usr") << true;
+    QTest::newRow("/usr/local") << QStringLiteral("staged") << QStringLiteral("/usr/local") << true;
+    QTest::newRow("~/.local") << QString() << QStringLiteral("home/player/.local") << false;
+    // Blanks, quotes and the shell's $ in the path must survive the entry's quoting.
+    QTest::newRow("a home folder with blanks and quotes")
+        << QString() << QStringLiteral("home/Ann \"Nan\" O'Lee $HOME/.local") << false;
+}
+
+// Guards against a menu entry that starts nothing once the game is installed where the session's
+// PATH does not reach (`cmake --install --prefix ~/.local`), and against a full path that the
+// entry's quoting breaks.
+void TestPackage::installedMenuEntryStartsTheGame()
+{
+    QFETCH(QString, destdir);
+    QFETCH(QString, prefix);
+    QFETCH(bool, byName);
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!destdir.isEmpty())
+        environment.insert(QStringLiteral("DESTDIR"), scratch.filePath(destdir));
+    else
+        prefix = scratch.filePath(prefix);
+    const ToolRun install = RunTool(environment, QStringLiteral(TESSARO_CMAKE_COMMAND),
+                                    {QStringLiteral("--install"), QStringLiteral(TESSARO_BUILD_DIR),
+                                     QStringLiteral("--prefix"), prefix});
+    QVERIFY2(install.Failure.isEmpty(), qPrintable(install.Failure));
+    QCOMPARE(install.ExitCode, 0);
+
+    const QString root = destdir.isEmpty() ? prefix : scratch.filePath(destdir) + prefix;
+    const QString entryFile = root + QStringLiteral("/share/applications/%1.desktop").arg(AppId);
+    const ToolRun validate = RunTool(environment, QStringLiteral("desktop-file-validate"), {entryFile});
+    QVERIFY2(validate.Failure.isEmpty(), qPrintable(validate.Failure));
+    QVERIFY2(validate.ExitCode == 0 && validate.Output.isEmpty(), validate.Output.constData());
+
+    const QStringList command = ExecArguments(DesktopEntry(entryFile).value(QStringLiteral("Exec")));
+    if (byName) {
+        QCOMPARE(command, QStringList{QStringLiteral("tessaro")});
+        QVERIFY(QFileInfo(root + QStringLiteral("/games/tessaro")).isExecutable());
+        return;
+    }
+    QCOMPARE(command, QStringList{prefix + QStringLiteral("/games/tessaro")});
+
+    // Started as a desktop starts it: from the entry's command, with the session's PATH.
+    XServer x;
+    const QString serverFailure = x.Start();
+    QVERIFY2(serverFailure.isEmpty(), qPrintable(serverFailure));
+    QProcessEnvironment gameEnvironment = x.GameEnvironment();
+    gameEnvironment.insert(QStringLiteral("PATH"), SessionPath);
+    ChildProcess game;
+    game.Process.setProcessEnvironment(gameEnvironment);
+    game.Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // A bare name is looked up on that PATH, as the desktop looks it up.
+    const QString program = command.first().contains(u'/')
+                                ? command.first()
+                                : QStandardPaths::findExecutable(command.first(), SessionPath.split(u':'));
+    QVERIFY2(!program.isEmpty(), qPrintable(command.first() + QStringLiteral(" is not on the session's PATH")));
+    game.Process.start(program, command.mid(1));
+    QVERIFY2(game.Process.waitForStarted(StepTimeoutMs), qPrintable(game.Process.errorString()));
+    QString failure;
+    QVERIFY2(!GameWindow(x, game.Process, failure).isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(TestPackage)
 #include "tst_package.moc"
