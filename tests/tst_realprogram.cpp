@@ -54,6 +54,8 @@ constexpr int PanelHeight = 24;
 // In a message box, the text begins right of the icon, above the row with the button.
 constexpr int TextLeft = 80;
 constexpr int ButtonRowHeight = 40;
+// How long a click that selects text may take to reach the game on a busy machine.
+constexpr int SelectionWaitMs = 3000;
 
 // Where things sit in the main window's client area.
 constexpr QPoint BoardPanelOrigin{2, 30};
@@ -262,6 +264,26 @@ public:
         return std::find(windows, windows + count, window) != windows + count;
     }
 
+    // Makes the test the owner of a selection, so that a program that takes it over afterwards
+    // shows it has selected or copied something.
+    void ClaimSelection(const char *selection)
+    {
+        if (!FOwner) {
+            FOwner = xcb_generate_id(FConnection);
+            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FOwner, Root(), 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        }
+        xcb_set_selection_owner(FConnection, FOwner, Atom(selection), XCB_CURRENT_TIME);
+        xcb_flush(FConnection);
+    }
+
+    bool HoldsSelection(const char *selection)
+    {
+        const TReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            FConnection, xcb_get_selection_owner(FConnection, Atom(selection)), nullptr));
+        return owner && owner->owner == FOwner;
+    }
+
     // The text of a selection (PRIMARY, what was selected last, or CLIPBOARD, what was copied
     // last), as a program that pastes it gets it.
     std::optional<QString> SelectionText(const char *selection, int timeoutMs)
@@ -334,6 +356,7 @@ private:
     }
 
     xcb_connection_t *FConnection;
+    xcb_window_t FOwner = 0;
 };
 
 } // namespace
@@ -1093,6 +1116,7 @@ void TestRealProgram::withoutABrowserAMessageGivesTheAddress()
     QVERIFY(client);
     std::optional<QString> selected;
     for (int y = 4; y < client->height() - ButtonRowHeight && selected != WebPage(); y += 6) {
+        FX->ClaimSelection("PRIMARY");
         const ToolRun select = RunTool(FEnvironment, QStringLiteral("xdotool"),
                                        {QStringLiteral("mousemove"), QStringLiteral("--window"), box,
                                         QString::number(TextLeft), QString::number(y),
@@ -1100,10 +1124,14 @@ void TestRealProgram::withoutABrowserAMessageGivesTheAddress()
                                         QStringLiteral("3"), QStringLiteral("--delay"),
                                         QStringLiteral("80"), QStringLiteral("1")});
         QVERIFY2(select.Failure.isEmpty(), qPrintable(select.Failure));
-        selected = FX->SelectionText("PRIMARY", StepTimeoutMs);
+        // A click beside the text selects nothing.
+        const bool taken = QTest::qWaitFor([this] { return !FX->HoldsSelection("PRIMARY"); }, SelectionWaitMs);
+        selected = taken ? FX->SelectionText("PRIMARY", StepTimeoutMs) : std::nullopt;
     }
     QCOMPARE(selected, std::optional<QString>(WebPage()));
+    FX->ClaimSelection("CLIPBOARD");
     Keys(box, {QStringLiteral("ctrl+c")});
+    QTRY_VERIFY_WITH_TIMEOUT(!FX->HoldsSelection("CLIPBOARD"), StepTimeoutMs);
     QCOMPARE(FX->SelectionText("CLIPBOARD", StepTimeoutMs), std::optional<QString>(WebPage()));
     Keys(box, {QStringLiteral("Return")});
     WaitForNoWindow(MessageTitle);
