@@ -6,10 +6,9 @@
 
 int main(int argc, char **argv)
 {
-    const bool x11Chosen = ChooseX11OnWayland();
+    TPlatformChoice platform;
     TApplication application(argc, argv);
-    if (x11Chosen)
-        ForgetX11Choice();
+    platform.Started();
     // The desktop's style, with the game's own menu marks.
     QApplication::setStyle(new TMenuStyle);
     try {

@@ -14,6 +14,10 @@ constexpr char LevelMapHeader[] = "    LevelData[x] = ";
 // Each row's opening quote stands directly below the end of the header.
 constexpr qsizetype RowIndent = sizeof(LevelMapHeader) - 1;
 
+// A path has no spaces to wrap at, and a file's name may be longer than a line.
+constexpr int LongestUnbrokenRun = 24;
+constexpr QChar ZeroWidthSpace(0x200B);
+
 #ifdef Q_OS_WIN
 constexpr char NativeLineEnd[] = "\r\n";
 #else
@@ -50,6 +54,24 @@ QString LevelMapFolder()
 
 QString ExportFailureText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Could not export the level map to %1: %2.")
-        .arg(QDir::toNativeSeparators(path), reason);
+    return WrappableText(QStringLiteral("Could not export the level map to %1: %2.")
+                             .arg(QDir::toNativeSeparators(path), reason));
+}
+
+QString WrappableText(const QString &text)
+{
+    QString wrappable;
+    wrappable.reserve(text.size() + text.size() / LongestUnbrokenRun + 1);
+    int run = 0;
+    for (const QChar character : text) {
+        wrappable += character;
+        run = character.isSpace() ? 0 : run + 1;
+        if (character.isHighSurrogate())
+            continue;
+        if (character == u'/' || character == u'\\' || run >= LongestUnbrokenRun) {
+            wrappable += ZeroWidthSpace;
+            run = 0;
+        }
+    }
+    return wrappable;
 }

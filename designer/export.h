@@ -16,5 +16,9 @@ QByteArray LevelMapText(const BoardFlags &board);
 // Where the export dialog opens: the author's documents folder, or the home folder without one.
 QString LevelMapFolder();
 
-// What the author is told when the file could not be written.
+// What the author is told when the file could not be written, wrappable at any width.
 QString ExportFailureText(const QString &path, const QString &reason);
+
+// The text with a place to wrap after each folder separator and inside every long unbroken run
+// of characters: zero-width spaces, which a reader does not see.
+QString WrappableText(const QString &text);

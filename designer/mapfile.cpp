@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <optional>
@@ -176,23 +177,6 @@ std::optional<QString> Failed(int error)
     return qt_error_string(error);
 }
 
-// A reader that leaves while the map is on its way raises SIGPIPE, which would end the game and
-// lose the board. The signal is held back and taken away, so the write just fails with EPIPE.
-int WriteToReader(int fd, const QByteArray &text)
-{
-    sigset_t brokenPipe, before;
-    sigemptyset(&brokenPipe);
-    sigaddset(&brokenPipe, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
-    const int error = WriteAll(fd, text);
-    sigset_t pending;
-    int taken = 0;
-    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1)
-        sigwait(&brokenPipe, &taken);
-    pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    return error;
-}
-
 // Opening a pipe would otherwise wait for a reader, and writing to a full one for it to read.
 std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &text)
 {
@@ -233,17 +217,41 @@ std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &t
     return Failed(Finish(file.Fd));
 }
 
+// The longest name the folder takes for a file.
+qsizetype LongestName(const QByteArray &folder)
+{
+    const long longest = pathconf(folder.constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
+}
+
+// The first `room` bytes of a name, less the start of a character they would cut in two.
+QByteArray CutName(const QByteArray &name, qsizetype room)
+{
+    if (name.size() <= room)
+        return name;
+    qsizetype end = std::max<qsizetype>(room, 0);
+    while (end > 0 && (uchar(name[end]) & 0xC0) == 0x80)
+        --end;
+    return name.left(end);
+}
+
 // A new file beside the target, with a name no one else has; it is removed again unless it
-// takes the target's name.
+// takes the target's name. Its name is the target's behind a dot and before a random number,
+// with as much of the target's name as the folder's longest name leaves room for, so that any
+// name the folder takes has a temporary file too.
 class Temporary
 {
 public:
     Temporary(const MapTarget &target, mode_t mode)
     {
-        const QString stem = target.Folder + QStringLiteral("/.") + QFileInfo(target.Path).fileName();
+        const QByteArray folder = Encoded(target.Folder);
+        const QByteArray stem = CutName(Encoded(QFileInfo(target.Path).fileName()),
+                                        LongestName(folder) - Dots - RandomDigits);
         for (int tries = 0; tries < 100 && Error == EEXIST; ++tries) {
-            Path = stem + u'.' + QString::number(QRandomGenerator::global()->generate(), 16);
-            Fd = open(Encoded(Path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
+            Path = folder + "/." + stem + '.'
+                + QByteArray::number(QRandomGenerator::global()->generate(), 16)
+                      .rightJustified(RandomDigits, '0');
+            Fd = open(Path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, mode);
             Error = Fd < 0 ? errno : 0;
         }
         if (Error)
@@ -254,7 +262,7 @@ public:
         if (Fd >= 0)
             ::close(Fd);
         if (!Path.isEmpty())
-            unlink(Encoded(Path).constData());
+            unlink(Path.constData());
     }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
@@ -264,16 +272,19 @@ public:
     {
         if (const int error = Finish(Fd))
             return error;
-        if (rename(Encoded(Path).constData(), Encoded(target).constData()) != 0)
+        if (rename(Path.constData(), Encoded(target).constData()) != 0)
             return errno;
         Path.clear();
         return 0;
     }
 
+    // The dot before the name and the one before the number.
+    static constexpr qsizetype Dots = 2;
+    static constexpr qsizetype RandomDigits = 8;
     // EEXIST until a name no one has is found; then 0, or why the folder took no new file.
     int Error = EEXIST;
     int Fd = -1;
-    QString Path;
+    QByteArray Path;
 };
 
 // The new file takes the old one's owner, group and mode bits before its content, so it is
@@ -304,6 +315,23 @@ std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QB
 }
 
 } // namespace
+
+// A reader that leaves while the map is on its way raises SIGPIPE, which would end the game and
+// lose the board. The signal is held back and taken away, so the write just fails with EPIPE.
+int WriteToReader(int fd, const QByteArray &text)
+{
+    sigset_t brokenPipe, before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    const int error = WriteAll(fd, text);
+    sigset_t pending;
+    int taken = 0;
+    if (sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1)
+        sigwait(&brokenPipe, &taken);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return error;
+}
 
 std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text)
 {

@@ -52,5 +52,12 @@ struct WritePlan
 // same file in every respect, and written in place where it can't but may be written.
 WritePlan HowToWrite(const MapTarget &target);
 
+#ifdef Q_OS_UNIX
+// Writes `text` to a pipe or device open for writing. A reader that has left makes the write fail
+// with EPIPE, never raise the signal that would end the game and lose the board. Gives the
+// error, or 0.
+int WriteToReader(int fd, const QByteArray &text);
+#endif
+
 // Puts `text` into the file at `path` whole or not at all. Gives the reason when it can't.
 std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text);

@@ -7,6 +7,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    qt6-wayland
     libbenchmark-dev
     fonts-dejavu-core
     libxcb1-dev

@@ -15,17 +15,23 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <fcntl.h>
 #include <grp.h>
 #include <optional>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -137,6 +143,21 @@ struct DialogLook
     bool CanSave = true;
 };
 
+constexpr QChar ZeroWidthSpace(0x200B);
+
+// Whether a laid-out box shows its text whole: no word wider than the text's room, no line below
+// it, and the room inside the box.
+bool ShowsWhole(const QMessageBox *box)
+{
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return false;
+    const QRect room = label->contentsRect();
+    return label->minimumSizeHint().width() <= label->width()
+        && label->heightForWidth(label->width()) <= label->height()
+        && box->rect().contains(QRect(label->mapTo(box, room.topLeft()), room.size()));
+}
+
 QAbstractButton *SaveButton(const QFileDialog *dialog)
 {
     const auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -167,6 +188,8 @@ public:
     QStringList Titles;
     QList<QMessageBox::Icon> Icons;
     QList<DialogLook> Looks;
+    // The texts of the boxes that did not show them whole once laid out: cut off at an edge.
+    QStringList CutOff;
     // The first dialog is browsed here before the name is typed, as an author saving elsewhere.
     QString BrowseTo;
 
@@ -211,12 +234,15 @@ private:
 
     void AnswerBox(QMessageBox *box)
     {
-        Shown << box->text();
+        // As the author reads it: the places where a long name may wrap are not seen.
+        Shown << QString(box->text()).remove(ZeroWidthSpace);
         Titles << box->windowTitle();
         Icons << box->icon();
         const QMessageBox::StandardButton answer = FButtons.isEmpty() ? QMessageBox::Ok
                                                                       : FButtons.takeFirst();
         QTimer::singleShot(0, box, [this, box, answer] {
+            if (!ShowsWhole(box))
+                CutOff << box->text();
             QAbstractButton *button = box->button(answer) ? box->button(answer)
                                                           : box->button(QMessageBox::Ok);
             button->click();
@@ -381,6 +407,70 @@ QByteArray Fill(const QString &pipe)
     return filling;
 }
 
+// Ends the run with `reason` once `seconds` have passed inside its scope, so a write that blocks
+// fails in seconds and says why, instead of at CTest's time-out.
+class Watchdog
+{
+public:
+    Watchdog(int seconds, const char *reason)
+        : FThread([this, seconds, reason] {
+            std::unique_lock<std::mutex> lock(FLock);
+            if (!FDone.wait_for(lock, std::chrono::seconds(seconds), [this] { return FStopped; }))
+                qFatal("%s: still blocked after %d s", reason, seconds);
+        })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(FLock);
+            FStopped = true;
+        }
+        FDone.notify_one();
+        FThread.join();
+    }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+
+private:
+    std::mutex FLock;
+    std::condition_variable FDone;
+    bool FStopped = false;
+    std::thread FThread;
+};
+
+// An export to a pipe is done in well under this time, however loaded the machine.
+constexpr int PipeWatchSeconds = 20;
+
+// The rest of a scope with SIGPIPE counted where it would otherwise end the program.
+class BrokenPipeCount
+{
+public:
+    BrokenPipeCount()
+    {
+        Count = 0;
+        struct sigaction counting {};
+        counting.sa_handler = [](int) { ++Count; };
+        sigemptyset(&counting.sa_mask);
+        sigaction(SIGPIPE, &counting, &FBefore);
+    }
+    ~BrokenPipeCount() { sigaction(SIGPIPE, &FBefore, nullptr); }
+    BrokenPipeCount(const BrokenPipeCount &) = delete;
+    BrokenPipeCount &operator=(const BrokenPipeCount &) = delete;
+
+    static inline std::atomic<int> Count{0};
+
+private:
+    struct sigaction FBefore {};
+};
+
+bool BrokenPipePending()
+{
+    sigset_t pending;
+    sigemptyset(&pending);
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WriteWay)
@@ -408,6 +498,10 @@ private slots:
     void exportReplacesOnlyTheContentOrTellsWhy();
     void exportToAPipeNeverWaitsOnItsReader_data();
     void exportToAPipeNeverWaitsOnItsReader();
+    void aReaderThatLeftFailsTheWriteWithoutEndingTheGame_data();
+    void aReaderThatLeftFailsTheWriteWithoutEndingTheGame();
+    void exportTakesEveryNameTheFolderTakes_data();
+    void exportTakesEveryNameTheFolderTakes();
     void writeWayFollowsWhatTheFileIs_data();
     void writeWayFollowsWhatTheFileIs();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data();
@@ -749,6 +843,7 @@ void TestDesigner::exportToAPipeNeverWaitsOnItsReader()
     QFETCH(bool, reader);
     QFETCH(bool, full);
     QFETCH(QString, reason);
+    const Watchdog watchdog(PipeWatchSeconds, "the export waited on the pipe");
     GameWindows windows;
     const QString path = Documents() + QStringLiteral("/pipe.tlm");
     QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -767,6 +862,78 @@ void TestDesigner::exportToAPipeNeverWaitsOnItsReader()
     QCOMPARE(received, filling + (reason.isEmpty() ? CatalogueEntry(Levels().LevelData[0]) : QByteArray()));
     struct stat status {};
     QVERIFY(lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+void TestDesigner::aReaderThatLeftFailsTheWriteWithoutEndingTheGame_data()
+{
+    QTest::addColumn<bool>("readerStays");
+    QTest::addColumn<int>("error");
+    QTest::newRow("a reader that stays") << true << 0;
+    QTest::newRow("a reader that left") << false << int(EPIPE);
+}
+
+// Guards against SIGPIPE reaching the game when the reader of a pipe leaves before the map is in
+// it: by default the signal ends the program, and the author's board is lost. Also against a
+// write that waits for a signal that never comes.
+void TestDesigner::aReaderThatLeftFailsTheWriteWithoutEndingTheGame()
+{
+    QFETCH(bool, readerStays);
+    QFETCH(int, error);
+    const Watchdog watchdog(PipeWatchSeconds, "the write to the pipe did not return");
+    int ends[2];
+    QCOMPARE(pipe(ends), 0);
+    const auto closeAll = qScopeGuard([&ends] {
+        for (int &end : ends)
+            if (end >= 0)
+                close(std::exchange(end, -1));
+    });
+    if (!readerStays)
+        close(std::exchange(ends[0], -1));
+    const QByteArray map = LevelMapText(*ParseDesign(Levels().LevelData[0]));
+
+    const BrokenPipeCount brokenPipes;
+    QCOMPARE(WriteToReader(ends[1], map), error);
+    QVERIFY2(BrokenPipeCount::Count == 0, "SIGPIPE reached the game");
+    QVERIFY2(!BrokenPipePending(), "SIGPIPE is left waiting for the game");
+    if (readerStays) {
+        close(std::exchange(ends[1], -1));
+        QCOMPARE(Drain(ends[0]), map);
+    }
+}
+
+void TestDesigner::exportTakesEveryNameTheFolderTakes_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("reason");
+    const QString twoByteLetters(125, u'\u00e9');
+    QTest::newRow("250 bytes") << QString(246, u'a') << "";
+    QTest::newRow("255 bytes, the longest") << QString(251, u'a') << "";
+    QTest::newRow("255 bytes of two-byte letters") << twoByteLetters + u'x' << "";
+    QTest::newRow("256 bytes, one too many")
+        << twoByteLetters + u'\u00e9' << "File name too long (the file %1)";
+}
+
+// Guards against a temporary file whose name outgrows the folder's longest name where the name
+// the author chose fits, a temporary file left behind, and a name too long that is blamed on the
+// folder. Also against a long path cut off at the edge of the box that tells the failure.
+void TestDesigner::exportTakesEveryNameTheFolderTakes()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    GameWindows windows;
+    const QString name = typed + QStringLiteral(".tlm");
+    const QString path = Documents() + u'/' + name;
+    QStringList expected{ExportDialogShown};
+    if (!reason.isEmpty())
+        expected << QStringLiteral("Could not export the level map to %1: %2.").arg(path, reason.arg(path));
+
+    ExportAnswerer answerer(typed);
+    windows.Form.ExportLevel1->trigger();
+    QCOMPARE(answerer.Shown, expected);
+    QCOMPARE(answerer.CutOff, QStringList());
+    QCOMPARE(EntriesOf(Documents()), reason.isEmpty() ? QStringList{name} : QStringList{});
+    if (reason.isEmpty())
+        QCOMPARE(Contents(path), CatalogueEntry(Levels().LevelData[0]));
 }
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()

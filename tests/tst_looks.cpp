@@ -558,7 +558,8 @@ void TestLooks::controlSitsAtItsPlace()
     QCOMPARE(Control(window, control)->geometry(), place);
 }
 
-// Guards against a box that opens over the window the first time, or keeps its first place.
+// Guards against a box that opens over the window the first time, keeps its first place, or
+// follows the window to where the player can't reach its title bar.
 void TestLooks::aboutBoxOpensCentredThenOverTheMainWindow()
 {
     GameWindows windows;
@@ -574,11 +575,14 @@ void TestLooks::aboutBoxOpensCentredThenOverTheMainWindow()
     form.About1->trigger();
     form.move(form.pos() + QPoint(37, 23));
     form.About1->trigger();
-    form.move(-400, -300); // the box follows even where that is partly off the screen
+    // The box follows even where that is partly off the screen, as long as its corner is on it.
+    form.move(screen.right() - 300, screen.bottom() - 200);
+    form.About1->trigger();
+    form.move(-400, -300);
     form.About1->trigger();
 
-    QCOMPARE(answerer.Shown, QStringList(3, QStringLiteral("[About Tessaro]")));
-    QCOMPARE(places.size(), 3);
+    QCOMPARE(answerer.Shown, QStringList(4, QStringLiteral("[About Tessaro]")));
+    QCOMPARE(places.size(), 4);
     const QSize box = places[0].size();
     QCOMPARE(places[0].topLeft(), screen.topLeft()
                                       + QPoint((screen.width() - box.width()) / 2,
@@ -586,7 +590,9 @@ void TestLooks::aboutBoxOpensCentredThenOverTheMainWindow()
     QVERIFY(places[0].topLeft() != DialogPlace(mainWindowAt[0], box));
     QCOMPARE(places[1].topLeft(), DialogPlace(mainWindowAt[1], box));
     QCOMPARE(places[2].topLeft(), DialogPlace(mainWindowAt[2], box));
-    QVERIFY(places[2].left() < 0 && places[2].top() < 0);
+    QVERIFY(!screen.contains(places[2]));
+    QVERIFY(DialogPlace(mainWindowAt[3], box).x() < screen.left());
+    QCOMPARE(places[3].topLeft(), screen.topLeft());
 }
 
 void TestLooks::aboutBoxClosesWithOkEnterOrCloseBox_data()

@@ -284,6 +284,7 @@ private slots:
     void archivesAreMadeAsDebianMakesThemAtTheReleaseDate();
     void controlFieldsNameTheVersionAndTheLibrariesTheGameLinks();
     void gameIsHardenedAndSearchesNoLibraryPathOfItsOwn();
+    void waylandPlatformComesWithThePackage();
     void desktopEntryAndMetainfoPointAtWhatThePackageHolds();
     void copyrightFileCarriesTheLicence();
     void manualPageIsACompressedGamesPage();
@@ -449,6 +450,33 @@ void TestPackage::gameIsHardenedAndSearchesNoLibraryPathOfItsOwn()
     const QString sections = read(QStringLiteral("--section-headers"));
     QVERIFY(sections.contains(QStringLiteral(" .text ")));
     QVERIFY(!sections.contains(QStringLiteral(" .comment ")));
+}
+
+// Guards against a package that leaves a desktop offering only Wayland without Qt's Wayland
+// platform, which no library the game links pulls in, so the installed game cannot start there.
+// Apt installs what a package recommends unless told not to.
+void TestPackage::waylandPlatformComesWithThePackage()
+{
+    const ToolRun fields = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("dpkg-deb"),
+                                   {QStringLiteral("-f"), QStringLiteral(TESSARO_PACKAGE_FILE),
+                                    QStringLiteral("Depends"), QStringLiteral("Recommends")});
+    QVERIFY2(fields.Failure.isEmpty(), qPrintable(fields.Failure));
+    QCOMPARE(fields.ExitCode, 0);
+    QStringList brought;
+    for (const QByteArray &line : fields.Output.split('\n'))
+        for (const QString &relation : QString::fromUtf8(line.mid(line.indexOf(':') + 1)).split(u','))
+            brought << relation.trimmed().section(u' ', 0, 0);
+    QVERIFY2(brought.contains(QStringLiteral("qt6-wayland")), qPrintable(brought.join(u' ')));
+
+    // The package of that name is the one with the platform in it.
+    const ToolRun files = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("dpkg-query"),
+                                  {QStringLiteral("-L"), QStringLiteral("qt6-wayland")});
+    QVERIFY2(files.Failure.isEmpty(), qPrintable(files.Failure));
+    QVERIFY2(files.ExitCode == 0, "qt6-wayland is not installed here: run scripts/install-deps.sh");
+    QVERIFY2(QRegularExpression(QStringLiteral("/plugins/platforms/libqwayland[^/]*\\.so\n"))
+                 .match(QString::fromUtf8(files.Output))
+                 .hasMatch(),
+             files.Output.constData());
 }
 
 // Guards against a menu entry that starts nothing or shows no icon, a software centre entry

@@ -1,26 +1,34 @@
 // The built program on a real desktop: its own X server with a window manager, driven through
-// the server as a player drives it, its windows measured by the server itself.
+// the server as a player drives it, its windows measured by the server itself. Also on small
+// desktops with panels, at twice the scale, under a window manager that tells a window its frame
+// late or wrongly, with no display at all and with no browser.
 #include "rules/geometry.h"
 #include "childprocess.h"
 #include "rules/flow.h"
 #include "ui/mainwindow.h"
+#include "ui/settings.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
 
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
+constexpr QSize DefaultScreen(ScreenWidth, ScreenHeight);
 constexpr int StartTimeoutMs = 60000;
 constexpr int StepTimeoutMs = 20000;
 constexpr int ExitTimeoutMs = 30000;
@@ -35,10 +43,26 @@ constexpr QSize NameDialogOuterSize(397, 83);
 // The window a test looks at besides the main window.
 enum class TOpening { None, AboutBox, NameDialog };
 
+// What runs the desktop: openbox, or the test's own window manager that answers the question of
+// a window's frame late or wrongly.
+enum class TWindowManager { Openbox, LateFrame, WrongFrame };
+
+// A desktop panel along one edge, which the window manager keeps free of windows.
+enum class TPanel { None, Bottom, Top };
+constexpr int PanelHeight = 24;
+
+// In a message box, the text begins right of the icon, above the row with the button.
+constexpr int TextLeft = 80;
+constexpr int ButtonRowHeight = 40;
+// How long a click that selects text may take to reach the game on a busy machine.
+constexpr int SelectionWaitMs = 3000;
+
 // Where things sit in the main window's client area.
 constexpr QPoint BoardPanelOrigin{2, 30};
 constexpr int TileMargin = 4;
 constexpr QPoint BannerOrigin = BoardPanelOrigin + QPoint{78, 107};
+// The side picture's foot, the link to the maker's page: the side panel stands beside the board.
+constexpr QPoint MakerLink = BoardPanelOrigin + QPoint{542 + 4 + 72, 492 + 20};
 
 // Level 1 is solved by the one press on the centre tile.
 constexpr int SolvingTile = 60;
@@ -59,6 +83,24 @@ QPoint CentredIn(const QRect &area, const QSize &window)
 {
     return area.topLeft()
         + QPoint((area.width() - window.width()) / 2, (area.height() - window.height()) / 2);
+}
+
+// A designed place whose corner would lie above or left of the desktop's free area, moved onto it.
+QPoint OnTheDesktop(QPoint designed, const QRect &area)
+{
+    return {std::max(designed.x(), area.left()), std::max(designed.y(), area.top())};
+}
+
+// The player can take hold of the title bar: the frame's corner and the whole title bar's height
+// lie in the desktop's free area.
+bool TitleBarReachable(const QRect &outer, int titleHeight, const QRect &area)
+{
+    return area.contains(outer.topLeft()) && outer.top() + titleHeight <= area.bottom() + 1;
+}
+
+QString Described(const QPoint &point)
+{
+    return QStringLiteral("%1, %2").arg(point.x()).arg(point.y());
 }
 
 // The share of the banner's opaque pixels that the screenshot shows at `origin`. The banner's
@@ -156,6 +198,131 @@ public:
                      geometry->height + 2 * border);
     }
 
+    // The desktop's free area, as the window manager works it out from its panels.
+    QRect WorkArea()
+    {
+        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            FConnection,
+            xcb_get_property(FConnection, 0, Root(), Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
+            nullptr));
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+            return {};
+        const auto *area = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
+        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
+    }
+
+    // A dock along one edge of the screen that asks the window manager to keep its strip free, as
+    // desktop panels do. It stays while the connection does. False when the window manager does
+    // not take it on.
+    bool AddPanel(TPanel edge, QSize screen)
+    {
+        const xcb_window_t panel = xcb_generate_id(FConnection);
+        const int top = edge == TPanel::Top ? 0 : screen.height() - PanelHeight;
+        const uint32_t grey = 0x404040;
+        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, panel, Root(), 0, int16_t(top),
+                          uint16_t(screen.width()), PanelHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &grey);
+        const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_WINDOW_TYPE"),
+                            XCB_ATOM_ATOM, 32, 1, &dock);
+        // Left, right, top, bottom, then where along each edge the strip runs.
+        const uint32_t last = uint32_t(screen.width() - 1);
+        const std::vector<uint32_t> strut = edge == TPanel::Top
+            ? std::vector<uint32_t>{0, 0, PanelHeight, 0, 0, 0, 0, 0, 0, last, 0, 0}
+            : std::vector<uint32_t>{0, 0, 0, PanelHeight, 0, 0, 0, 0, 0, 0, 0, last};
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_STRUT_PARTIAL"),
+                            XCB_ATOM_CARDINAL, 32, uint32_t(strut.size()), strut.data());
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_STRUT"),
+                            XCB_ATOM_CARDINAL, 32, 4, strut.data());
+        // A window manager that is still starting may miss a window shown at that moment: it is
+        // shown again until the window manager lists it among its windows.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < StepTimeoutMs) {
+            xcb_map_window(FConnection, panel);
+            xcb_flush(FConnection);
+            for (int poll = 0; poll < 10; ++poll) {
+                if (Managed(panel))
+                    return true;
+                QTest::qWait(PollMs);
+            }
+            xcb_unmap_window(FConnection, panel);
+        }
+        return false;
+    }
+
+    bool Managed(xcb_window_t window)
+    {
+        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            FConnection,
+            xcb_get_property(FConnection, 0, Root(), Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
+            nullptr));
+        if (!reply || reply->format != 32)
+            return false;
+        const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_window_t));
+        return std::find(windows, windows + count, window) != windows + count;
+    }
+
+    // Makes the test the owner of a selection, so that a program that takes it over afterwards
+    // shows it has selected or copied something.
+    void ClaimSelection(const char *selection)
+    {
+        if (!FOwner) {
+            FOwner = xcb_generate_id(FConnection);
+            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FOwner, Root(), 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        }
+        xcb_set_selection_owner(FConnection, FOwner, Atom(selection), XCB_CURRENT_TIME);
+        xcb_flush(FConnection);
+    }
+
+    bool HoldsSelection(const char *selection)
+    {
+        const TReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
+            FConnection, xcb_get_selection_owner(FConnection, Atom(selection)), nullptr));
+        return owner && owner->owner == FOwner;
+    }
+
+    // The text of a selection (PRIMARY, what was selected last, or CLIPBOARD, what was copied
+    // last), as a program that pastes it gets it.
+    std::optional<QString> SelectionText(const char *selection, int timeoutMs)
+    {
+        const xcb_window_t requestor = xcb_generate_id(FConnection);
+        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, requestor, Root(), 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        const xcb_atom_t property = Atom("TESSARO_TEST_PASTE");
+        xcb_convert_selection(FConnection, requestor, Atom(selection), Atom("UTF8_STRING"), property,
+                              XCB_CURRENT_TIME);
+        xcb_flush(FConnection);
+        std::optional<QString> text;
+        QElapsedTimer waited;
+        waited.start();
+        bool answered = false;
+        while (!answered && waited.elapsed() < timeoutMs) {
+            const std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(FConnection));
+            if (!event) {
+                QTest::qWait(PollMs);
+                continue;
+            }
+            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                continue;
+            const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
+            answered = notify->requestor == requestor;
+            if (!answered || notify->property == XCB_ATOM_NONE)
+                continue;
+            const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                FConnection, xcb_get_property(FConnection, 1, requestor, property, XCB_ATOM_ANY, 0, 65536),
+                nullptr));
+            if (reply)
+                text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                                         xcb_get_property_value_length(reply.get()));
+        }
+        xcb_destroy_window(FConnection, requestor);
+        xcb_flush(FConnection);
+        return text;
+    }
+
     // What the window manager lets the player do with the window, by the atoms' names.
     QStringList AllowedActions(xcb_window_t window)
     {
@@ -189,6 +356,7 @@ private:
     }
 
     xcb_connection_t *FConnection;
+    xcb_window_t FOwner = 0;
 };
 
 } // namespace
@@ -211,16 +379,36 @@ private slots:
     void pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner();
     void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero_data();
     void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero();
+    void everyWindowKeepsItsTitleBarOnSmallDesktops_data();
+    void everyWindowKeepsItsTitleBarOnSmallDesktops();
+    void windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly_data();
+    void windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly();
+    void withoutAWorkingDisplayTheGameSaysSoInOneLine_data();
+    void withoutAWorkingDisplayTheGameSaysSoInOneLine();
+    void theBrowserGetsThePageAndChoosesItsOwnPlatform();
+    void withoutABrowserAMessageGivesTheAddress_data();
+    void withoutABrowserAMessageGivesTheAddress();
 
 private:
-    void StartServer();
-    void StartWindowManager();
-    void StartGame();
+    using TEnvironmentChange = std::function<void(QProcessEnvironment &)>;
+
+    void StartDesktop(QSize screen, TWindowManager windowManager);
+    void StopDesktop();
+    void StartServer(QSize screen);
+    void StartWindowManager(TWindowManager windowManager);
+    bool OpenGame(const TEnvironmentChange &change = {});
+    void StartGame(const TEnvironmentChange &change,
+                   QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
+    void ComparePlace(const QString &what, const QRect &outer, QPoint expected, int slack);
     QString WaitForWindow(const QString &title);
+    QString OpenAboutBox();
     QString OpenNameDialog();
     void WaitForNoWindow(const QString &title);
     void Keys(const QString &window, const QStringList &keys);
+    void Click(const QString &window, QPoint at);
     QRect OuterGeometry(const QString &window);
+    QRect OuterGeometrySettled(const QString &window, const std::function<QPoint(QSize)> &place);
+    int TitleHeight(const QString &window);
     std::optional<QImage> Screenshot();
 
     std::unique_ptr<ChildProcess> FServer;
@@ -231,23 +419,20 @@ private:
     QByteArray FDisplay;
     QProcessEnvironment FEnvironment;
     QString FWindow;
+    // The desktop most tests run on: the default screen under openbox.
+    bool FDefaultDesktop = false;
 };
 
 void TestRealProgram::initTestCase()
 {
-    StartServer();
-    if (QTest::currentTestFailed())
-        return;
-    StartWindowManager();
+    StartDesktop(DefaultScreen, TWindowManager::Openbox);
 }
 
-// Every test meets a game just started, its main window on the screen.
+// A test that set up a desktop of its own leaves the next one the usual desktop.
 void TestRealProgram::init()
 {
-    StartGame();
-    if (QTest::currentTestFailed())
-        return;
-    FWindow = WaitForWindow(MainTitle);
+    if (!FDefaultDesktop)
+        StartDesktop(DefaultScreen, TWindowManager::Openbox);
 }
 
 void TestRealProgram::cleanup()
@@ -256,25 +441,42 @@ void TestRealProgram::cleanup()
     FWindow.clear();
 }
 
-// The game goes before the window manager, and both before their X server.
 void TestRealProgram::cleanupTestCase()
+{
+    StopDesktop();
+}
+
+// The game goes before the window manager, and both before their X server.
+void TestRealProgram::StopDesktop()
 {
     FGame.reset();
     FX.reset();
     FWindowManager.reset();
     FServer.reset();
+    FDefaultDesktop = false;
+}
+
+void TestRealProgram::StartDesktop(QSize screen, TWindowManager windowManager)
+{
+    StopDesktop();
+    StartServer(screen);
+    if (QTest::currentTestFailed())
+        return;
+    StartWindowManager(windowManager);
+    FDefaultDesktop = !QTest::currentTestFailed() && screen == DefaultScreen
+        && windowManager == TWindowManager::Openbox;
 }
 
 // Xvfb picks a free display itself and writes its number once it takes connections. It must not
 // reset when its last client leaves: the tools come and go before and after the game.
-void TestRealProgram::StartServer()
+void TestRealProgram::StartServer(QSize screen)
 {
     FServer = std::make_unique<ChildProcess>();
     QProcess &server = FServer->Process;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server.start(QStringLiteral("Xvfb"),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(ScreenWidth).arg(ScreenHeight),
+                  QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
     QVERIFY2(server.waitForStarted(StepTimeoutMs),
              qPrintable(QStringLiteral("Xvfb did not start (install it with scripts/install-deps.sh): ")
@@ -294,8 +496,8 @@ void TestRealProgram::StartServer()
 }
 
 // Openbox with its stock settings, whatever the machine's user has made of them: Alt+F4 closes
-// the active window.
-void TestRealProgram::StartWindowManager()
+// the active window. Or the test's own window manager.
+void TestRealProgram::StartWindowManager(TWindowManager windowManager)
 {
     QVERIFY(FWindowManagerHome.isValid());
     QProcessEnvironment environment = FEnvironment;
@@ -303,27 +505,45 @@ void TestRealProgram::StartWindowManager()
     FWindowManager = std::make_unique<ChildProcess>();
     FWindowManager->Process.setProcessEnvironment(environment);
     FWindowManager->Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    FWindowManager->Process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (windowManager == TWindowManager::Openbox)
+        FWindowManager->Process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    else
+        FWindowManager->Process.start(QStringLiteral(TESSARO_FRAMING_WM),
+                                      {windowManager == TWindowManager::LateFrame ? QStringLiteral("late")
+                                                                                  : QStringLiteral("wrong")});
     QVERIFY2(FWindowManager->Process.waitForStarted(StepTimeoutMs),
-             qPrintable(QStringLiteral("openbox did not start (install it with scripts/install-deps.sh): ")
+             qPrintable(QStringLiteral("the window manager did not start (install openbox with "
+                                       "scripts/install-deps.sh): ")
                         + FWindowManager->Process.errorString()));
     QElapsedTimer waited;
     waited.start();
     while (!FX->WindowManagerRuns() && FWindowManager->Process.state() == QProcess::Running
            && waited.elapsed() < StartTimeoutMs)
         QTest::qWait(PollMs);
-    QVERIFY2(FX->WindowManagerRuns(), "openbox did not take over the screen");
+    QVERIFY2(FX->WindowManagerRuns(), "the window manager did not take over the screen");
+}
+
+// The game started and its main window on the screen.
+bool TestRealProgram::OpenGame(const TEnvironmentChange &change)
+{
+    StartGame(change);
+    if (QTest::currentTestFailed())
+        return false;
+    FWindow = WaitForWindow(MainTitle);
+    return !FWindow.isEmpty();
 }
 
 // The game as a player starts it: the platform is left to the game, and the sanitizers' leak
 // check stays on (CTest's settings, with the suppressions for the system libraries).
-void TestRealProgram::StartGame()
+void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::ProcessChannelMode channels)
 {
     QProcessEnvironment environment = FEnvironment;
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    if (change)
+        change(environment);
     FGame = std::make_unique<ChildProcess>();
     FGame->Process.setProcessEnvironment(environment);
-    FGame->Process.setProcessChannelMode(QProcess::ForwardedChannels);
+    FGame->Process.setProcessChannelMode(channels);
     FGame->Process.start(QStringLiteral(TESSARO_EXECUTABLE), {});
     QVERIFY2(FGame->Process.waitForStarted(StepTimeoutMs),
              qPrintable(FGame->Process.errorString()));
@@ -405,6 +625,56 @@ QRect TestRealProgram::OuterGeometry(const QString &window)
     return outer.value_or(QRect());
 }
 
+// Where the window and its frame lie once they stand where `place` puts a window of their size,
+// or as they stand when they never get there.
+QRect TestRealProgram::OuterGeometrySettled(const QString &window,
+                                            const std::function<QPoint(QSize)> &place)
+{
+    QRect outer = OuterGeometry(window);
+    QElapsedTimer waited;
+    waited.start();
+    while (outer.topLeft() != place(outer.size()) && waited.elapsed() < StepTimeoutMs) {
+        QTest::qWait(PollMs);
+        outer = OuterGeometry(window);
+    }
+    return outer;
+}
+
+// The height of the frame above the client area: the title bar.
+int TestRealProgram::TitleHeight(const QString &window)
+{
+    const std::optional<QRect> client = FX->ClientGeometry(window.toUInt());
+    return client ? client->top() - OuterGeometry(window).top() : 0;
+}
+
+// Where a window lies against where it should, in the screen's pixels, up to `slack` of them.
+void TestRealProgram::ComparePlace(const QString &what, const QRect &outer, QPoint expected, int slack)
+{
+    const QPoint off = outer.topLeft() - expected;
+    QVERIFY2(std::abs(off.x()) <= slack && std::abs(off.y()) <= slack,
+             qPrintable(QStringLiteral("%1 at %2 instead of %3").arg(what, Described(outer.topLeft()),
+                                                                     Described(expected))));
+}
+
+// A press of the left button at this point of the window's client area.
+void TestRealProgram::Click(const QString &window, QPoint at)
+{
+    const ToolRun press = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                  {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                   QString::number(at.x()), QString::number(at.y()),
+                                   QStringLiteral("click"), QStringLiteral("1")});
+    QVERIFY2(press.Failure.isEmpty(), qPrintable(press.Failure));
+    QCOMPARE(press.ExitCode, 0);
+}
+
+QString TestRealProgram::OpenAboutBox()
+{
+    Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
+    if (QTest::currentTestFailed())
+        return {};
+    return WaitForWindow(AboutTitle);
+}
+
 std::optional<QImage> TestRealProgram::Screenshot()
 {
     const ToolRun shot = RunTool(FEnvironment, QStringLiteral("import"),
@@ -422,6 +692,7 @@ std::optional<QImage> TestRealProgram::Screenshot()
 // Guards against a window centred by its client area, so that its frame hangs off the centre.
 void TestRealProgram::mainWindowOpensCentredOnTheDesktopByItsFrame()
 {
+    QVERIFY(OpenGame());
     const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
     QVERIFY(client);
     QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
@@ -434,10 +705,10 @@ void TestRealProgram::mainWindowOpensCentredOnTheDesktopByItsFrame()
 // and a first opening that is not centred on the screen.
 void TestRealProgram::aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow()
 {
+    QVERIFY(OpenGame());
     const QRect mainWindow = OuterGeometry(FWindow);
     for (int opening = 1; opening <= 2; ++opening) {
-        Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
-        const QString box = WaitForWindow(AboutTitle);
+        const QString box = OpenAboutBox();
         QVERIFY(!box.isEmpty());
         const QRect outer = OuterGeometry(box);
         const QPoint expected = opening == 1
@@ -471,6 +742,7 @@ QString TestRealProgram::OpenNameDialog()
 // Guards against a name dialog sized by its client area, or placed by it.
 void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
 {
+    QVERIFY(OpenGame());
     const QRect mainWindow = OuterGeometry(FWindow);
     const QString dialog = OpenNameDialog();
     QVERIFY(!dialog.isEmpty());
@@ -515,11 +787,11 @@ void TestRealProgram::eachWindowOffersOnlyItsOwnActions()
     QFETCH(QStringList, offered);
     QFETCH(QStringList, withheld);
     QFETCH(QStringList, keptByTheWindowManager);
+    QVERIFY(OpenGame());
 
     QString window = FWindow;
     if (opening == TOpening::AboutBox) {
-        Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
-        window = WaitForWindow(title);
+        window = OpenAboutBox();
     } else if (opening == TOpening::NameDialog) {
         window = OpenNameDialog();
     }
@@ -547,6 +819,7 @@ void TestRealProgram::eachWindowOffersOnlyItsOwnActions()
 // real window never paints.
 void TestRealProgram::pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner()
 {
+    QVERIFY(OpenGame());
     const QImage banner = QImage(QStringLiteral(":/ui/art/level_complete.bmp"))
                               .convertToFormat(QImage::Format_RGB32);
     QVERIFY2(!banner.isNull(), "the completion banner's picture is not in the program");
@@ -557,13 +830,7 @@ void TestRealProgram::pressOnTheSolvingTileThroughTheServerShowsTheCompletionBan
     const double shareBefore = BannerShare(*before, banner, BannerOrigin);
     QVERIFY2(shareBefore < BannerAbsentShare, qPrintable(QString::number(shareBefore)));
 
-    const QPoint tile = TileCentre(SolvingTile);
-    const ToolRun press = RunTool(FEnvironment, QStringLiteral("xdotool"),
-                                  {QStringLiteral("mousemove"), QStringLiteral("--window"), FWindow,
-                                   QString::number(tile.x()), QString::number(tile.y()),
-                                   QStringLiteral("click"), QStringLiteral("1")});
-    QVERIFY2(press.Failure.isEmpty(), qPrintable(press.Failure));
-    QCOMPARE(press.ExitCode, 0);
+    Click(FWindow, TileCentre(SolvingTile));
 
     double shareAfter = 0.0;
     QElapsedTimer waited;
@@ -588,11 +855,286 @@ void TestRealProgram::closingTheGameAsAPlayerDoesEndsItWithExitCodeZero_data()
 // sanitizer report, a crash) on its way out.
 void TestRealProgram::closingTheGameAsAPlayerDoesEndsItWithExitCodeZero()
 {
+    QVERIFY(OpenGame());
     QFETCH(QStringList, keys);
     Keys(FWindow, keys);
     QVERIFY2(FGame->Process.waitForFinished(ExitTimeoutMs), "the program still runs");
     QCOMPARE(FGame->Process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(FGame->Process.exitCode(), 0);
+}
+
+void TestRealProgram::everyWindowKeepsItsTitleBarOnSmallDesktops_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<TPanel>("panel");
+    QTest::addColumn<int>("scale");
+    for (const QSize screen : {QSize(1024, 600), QSize(800, 600)}) {
+        const QByteArray size = QByteArray::number(screen.width()) + " x " + QByteArray::number(screen.height());
+        QTest::addRow("%s", size.constData()) << screen << TPanel::None << 1;
+        QTest::addRow("%s, a panel at the bottom", size.constData()) << screen << TPanel::Bottom << 1;
+        QTest::addRow("%s, a panel at the top", size.constData()) << screen << TPanel::Top << 1;
+    }
+    QTest::newRow("1280 x 1024 at twice the scale") << DefaultScreen << TPanel::None << 2;
+}
+
+// Guards against a window centred where it does not fit, so that its title bar lies above the
+// screen or behind a panel and the player can't even move it; against dialogs that follow such a
+// window; and against a frame measured in the screen's pixels placing windows at twice the scale.
+void TestRealProgram::everyWindowKeepsItsTitleBarOnSmallDesktops()
+{
+    QFETCH(QSize, screen);
+    QFETCH(TPanel, panel);
+    QFETCH(int, scale);
+    StartDesktop(screen, TWindowManager::Openbox);
+    QVERIFY(!QTest::currentTestFailed());
+    QRect desktop(QPoint(0, 0), screen);
+    if (panel == TPanel::Top)
+        desktop.setTop(PanelHeight);
+    else if (panel == TPanel::Bottom)
+        desktop.setBottom(screen.height() - 1 - PanelHeight);
+    if (panel != TPanel::None) {
+        QVERIFY2(FX->AddPanel(panel, screen), "openbox did not take the panel on");
+        QTRY_COMPARE_WITH_TIMEOUT(FX->WorkArea(), desktop, StepTimeoutMs);
+    }
+    QVERIFY(OpenGame([scale](QProcessEnvironment &environment) {
+        if (scale != 1)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    }));
+
+    // The game reckons in its own pixels, `scale` of the screen's each way: a frame of an odd
+    // width and the halving of sizes then move a window by up to three of the screen's pixels.
+    const int slack = scale == 1 ? 0 : 2 * scale - 1;
+    const auto own = [scale](const QRect &r) {
+        return QRect(r.x() / scale, r.y() / scale, r.width() / scale, r.height() / scale);
+    };
+    const QRect ownDesktop = own(desktop);
+    const auto check = [&](const QString &what, const QString &window, const QRect &outer, QPoint designed) {
+        ComparePlace(what, outer, OnTheDesktop(designed, ownDesktop) * scale, slack);
+        QVERIFY2(TitleBarReachable(outer, TitleHeight(window), desktop),
+                 qPrintable(what + QStringLiteral(": the title bar is out of reach")));
+    };
+
+    const QRect mainWindow = OuterGeometry(FWindow);
+    check(QStringLiteral("the main window"), FWindow, mainWindow,
+          CentredIn(ownDesktop, own(mainWindow).size()));
+    if (QTest::currentTestFailed())
+        return;
+    for (int opening = 1; opening <= 2; ++opening) {
+        const QString box = OpenAboutBox();
+        QVERIFY(!box.isEmpty());
+        const QRect outer = OuterGeometry(box);
+        check(QStringLiteral("the About box, opening %1").arg(opening), box, outer,
+              opening == 1 ? CentredIn(QRect(QPoint(0, 0), screen / scale), own(outer).size())
+                           : DialogPlace(own(mainWindow), own(outer).size()));
+        if (QTest::currentTestFailed())
+            return;
+        Keys(box, {QStringLiteral("Return")});
+        WaitForNoWindow(AboutTitle);
+    }
+    const QString dialog = OpenNameDialog();
+    QVERIFY(!dialog.isEmpty());
+    const QRect outer = OuterGeometry(dialog);
+    check(QStringLiteral("the name dialog"), dialog, outer, DialogPlace(own(mainWindow), own(outer).size()));
+    if (QTest::currentTestFailed())
+        return;
+    Keys(dialog, {QStringLiteral("Return")});
+    WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly_data()
+{
+    QTest::addColumn<TWindowManager>("windowManager");
+    QTest::newRow("told late") << TWindowManager::LateFrame;
+    QTest::newRow("told wrongly") << TWindowManager::WrongFrame;
+}
+
+// Guards against windows left where a frame that was never put on would have them, against a
+// window placed again by an earlier placement's watch over its frame (the About box first goes
+// over the main window, then is centred on the screen), and against a dialog left at the size
+// that frame gave it. Openbox answers at once and right, so only here is a window placed again.
+void TestRealProgram::windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly()
+{
+    QFETCH(TWindowManager, windowManager);
+    StartDesktop(DefaultScreen, windowManager);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(OpenGame());
+    const QRect screen(QPoint(0, 0), DefaultScreen);
+
+    const QRect mainWindow = OuterGeometrySettled(FWindow, [&](QSize outer) { return CentredIn(screen, outer); });
+    QCOMPARE(mainWindow.topLeft(), CentredIn(screen, mainWindow.size()));
+    const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
+    QVERIFY(client);
+    QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
+    QVERIFY2(mainWindow.size() != client->size(), "the window manager put no frame around the window");
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        const QString box = OpenAboutBox();
+        QVERIFY(!box.isEmpty());
+        const auto place = [&](QSize outer) {
+            return opening == 1 ? CentredIn(screen, outer) : DialogPlace(mainWindow, outer);
+        };
+        const QRect outer = OuterGeometrySettled(box, place);
+        QVERIFY2(outer.topLeft() == place(outer.size()),
+                 qPrintable(QStringLiteral("opening %1: at %2 instead of %3")
+                                .arg(opening)
+                                .arg(Described(outer.topLeft()), Described(place(outer.size())))));
+        Keys(box, {QStringLiteral("Return")});
+        WaitForNoWindow(AboutTitle);
+    }
+
+    const QString dialog = OpenNameDialog();
+    QVERIFY(!dialog.isEmpty());
+    const QRect outer = OuterGeometrySettled(dialog, [&](QSize size) { return DialogPlace(mainWindow, size); });
+    QCOMPARE(outer, QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
+    Keys(dialog, {QStringLiteral("Return")});
+    WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine_data()
+{
+    // "unset", "missing" (a display no server answers) or "running" (the test's own).
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("Wayland asked for with no compositor, DISPLAY unset") << "unset" << "wayland" << false;
+    QTest::newRow("DISPLAY unset") << "unset" << "" << false;
+    QTest::newRow("DISPLAY naming a server that is not there") << "missing" << "" << false;
+    QTest::newRow("Wayland asked for with no compositor, X11 running") << "running" << "wayland" << true;
+}
+
+// Guards against a game that aborts with Qt's advice to reinstall it when only the display is
+// missing, prints a screenful, or gives up on the player's platform when another one works.
+void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
+{
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(bool, starts);
+    // A Wayland session's own folder, with no compositor's socket in it.
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QString missing;
+    for (int number = 4000; missing.isEmpty() && number < 4100; ++number)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            missing = QStringLiteral(":%1").arg(number);
+    QVERIFY(!missing.isEmpty());
+
+    StartGame([&](QProcessEnvironment &environment) {
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tessaro-test"));
+        environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
+        if (!platform.isEmpty())
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        if (display == u"unset")
+            environment.remove(QStringLiteral("DISPLAY"));
+        else if (display == u"missing")
+            environment.insert(QStringLiteral("DISPLAY"), missing);
+    }, QProcess::SeparateChannels);
+    QVERIFY(!QTest::currentTestFailed());
+    if (starts) {
+        FWindow = WaitForWindow(MainTitle);
+        QVERIFY(!FWindow.isEmpty());
+        return;
+    }
+    QVERIFY2(FGame->Process.waitForFinished(ExitTimeoutMs), "the game still runs");
+    const QString said = QString::fromLocal8Bit(FGame->Process.readAllStandardError());
+    QCOMPARE(FGame->Process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(FGame->Process.exitCode(), 1);
+    const QStringList lines = said.trimmed().split(u'\n');
+    QVERIFY2(lines.size() == 1 && said.endsWith(u'\n'), qPrintable(said));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("Tessaro could not open its window (tried ")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("einstall")), qPrintable(said));
+}
+
+// Guards against a browser started with the platform the game chose for itself (X11 first on a
+// Wayland desktop), so that it cannot choose its own, and against the wrong page.
+void TestRealProgram::theBrowserGetsThePageAndChoosesItsOwnPlatform()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    // The desktop's way to open a page, which writes down what it was given.
+    const QString opener = folder.filePath(QStringLiteral("xdg-open"));
+    QFile script(opener);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write(QStringLiteral("#!/bin/sh\nexport -p > '%1/environment'\nprintf '%s\\n' \"$@\" > '%1/page'\n")
+                     .arg(folder.path())
+                     .toUtf8());
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QVERIFY(OpenGame([&](QProcessEnvironment &environment) {
+        environment.insert(QStringLiteral("PATH"), folder.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tessaro-test"));
+        environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    }));
+    Click(FWindow, MakerLink);
+    const auto written = [&folder](const char *name) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(written("page").endsWith('\n'), StepTimeoutMs);
+    QCOMPARE(QString::fromUtf8(written("page")), WebPage() + u'\n');
+    const QByteArray exported = written("environment");
+    QVERIFY2(exported.contains("WAYLAND_DISPLAY"), "the browser did not get the player's environment");
+    const qsizetype platform = exported.indexOf("QT_QPA_PLATFORM");
+    QVERIFY2(platform < 0, exported.mid(platform, exported.indexOf('\n', platform) - platform).constData());
+    WaitForNoWindow(MessageTitle);
+}
+
+void TestRealProgram::withoutABrowserAMessageGivesTheAddress_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::newRow("nothing on the PATH") << "";
+    QTest::newRow("BROWSER naming a program that is not there") << "/nonexistent/tessaro-browser";
+}
+
+// Guards against a click on a link that does nothing the player can see when no browser can be
+// started, and a message without the address to copy.
+void TestRealProgram::withoutABrowserAMessageGivesTheAddress()
+{
+    QFETCH(QString, browser);
+    QTemporaryDir nothing;
+    QVERIFY(nothing.isValid());
+    QVERIFY(OpenGame([&](QProcessEnvironment &environment) {
+        environment.insert(QStringLiteral("PATH"), nothing.path());
+        environment.remove(QStringLiteral("DEFAULT_BROWSER"));
+        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        if (browser.isEmpty())
+            environment.remove(QStringLiteral("BROWSER"));
+        else
+            environment.insert(QStringLiteral("BROWSER"), browser);
+    }));
+    Click(FWindow, MakerLink);
+    const QString box = WaitForWindow(MessageTitle);
+    QVERIFY(!box.isEmpty());
+    // The player selects the line with the address by a triple click and copies it. The lines
+    // are tried from the top, left of the button.
+    const std::optional<QRect> client = FX->ClientGeometry(box.toUInt());
+    QVERIFY(client);
+    std::optional<QString> selected;
+    for (int y = 4; y < client->height() - ButtonRowHeight && selected != WebPage(); y += 6) {
+        FX->ClaimSelection("PRIMARY");
+        const ToolRun select = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                       {QStringLiteral("mousemove"), QStringLiteral("--window"), box,
+                                        QString::number(TextLeft), QString::number(y),
+                                        QStringLiteral("click"), QStringLiteral("--repeat"),
+                                        QStringLiteral("3"), QStringLiteral("--delay"),
+                                        QStringLiteral("80"), QStringLiteral("1")});
+        QVERIFY2(select.Failure.isEmpty(), qPrintable(select.Failure));
+        // A click beside the text selects nothing.
+        const bool taken = QTest::qWaitFor([this] { return !FX->HoldsSelection("PRIMARY"); }, SelectionWaitMs);
+        selected = taken ? FX->SelectionText("PRIMARY", StepTimeoutMs) : std::nullopt;
+    }
+    QCOMPARE(selected, std::optional<QString>(WebPage()));
+    FX->ClaimSelection("CLIPBOARD");
+    Keys(box, {QStringLiteral("ctrl+c")});
+    QTRY_VERIFY_WITH_TIMEOUT(!FX->HoldsSelection("CLIPBOARD"), StepTimeoutMs);
+    QCOMPARE(FX->SelectionText("CLIPBOARD", StepTimeoutMs), std::optional<QString>(WebPage()));
+    Keys(box, {QStringLiteral("Return")});
+    WaitForNoWindow(MessageTitle);
 }
 
 QTEST_GUILESS_MAIN(TestRealProgram)

@@ -1,4 +1,5 @@
-// Which windowing platform the game asks Qt for, from the session it starts in.
+// Which windowing platforms the game asks Qt for, from the session it starts in, what it says
+// when none works, and what the programs it starts are left with.
 #include "ui/startup.h"
 
 #include <QTest>
@@ -7,7 +8,7 @@ namespace {
 
 // The variables the choice reads; a null value is an unset variable.
 const char *const SessionVariables[] = {"WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "DISPLAY",
-                                        "QT_QPA_PLATFORM"};
+                                        "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM"};
 
 void SetVariable(const char *name, const QByteArray &value)
 {
@@ -29,72 +30,150 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void waylandSessionsWithX11AskForX11UnlessThePlayerChose_data();
-    void waylandSessionsWithX11AskForX11UnlessThePlayerChose();
+    void init();
+    void cleanup();
+    void waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack_data();
+    void waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack();
+    void theLineForNoWindowNamesEachPlaceTried_data();
+    void theLineForNoWindowNamesEachPlaceTried();
+    void programsTheGameStartsGetThePlayersOwnSetting_data();
+    void programsTheGameStartsGetThePlayersOwnSetting();
 
 private:
     QList<QByteArray> FSaved;
 };
 
-void TestStartup::initTestCase()
+void TestStartup::init()
 {
+    FSaved.clear();
     for (const char *name : SessionVariables)
         FSaved << Variable(name);
 }
 
-void TestStartup::cleanupTestCase()
+void TestStartup::cleanup()
 {
     for (int i = 0; i < FSaved.size(); ++i)
         SetVariable(SessionVariables[i], FSaved[i]);
 }
 
-void TestStartup::waylandSessionsWithX11AskForX11UnlessThePlayerChose_data()
+void TestStartup::waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack_data()
 {
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("sessionType");
     QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("runtimeFolder");
     QTest::addColumn<QByteArray>("platform");
-    QTest::addColumn<QByteArray>("platformAsked");
+    QTest::addColumn<QByteArray>("platformsAsked");
 
     const QByteArray unset;
+    const QByteArray runtime("/run/user/1000");
     QTest::newRow("Wayland with XWayland") << QByteArray("wayland-0") << QByteArray("wayland")
-                                           << QByteArray(":0") << unset << QByteArray("xcb");
+                                           << QByteArray(":0") << runtime << unset
+                                           << QByteArray("xcb;wayland");
     QTest::newRow("Wayland told by the session type alone")
-        << unset << QByteArray("wayland") << QByteArray(":1") << unset << QByteArray("xcb");
+        << unset << QByteArray("wayland") << QByteArray(":1") << runtime << unset
+        << QByteArray("xcb;wayland");
     QTest::newRow("Wayland without X11") << QByteArray("wayland-0") << QByteArray("wayland")
-                                         << unset << unset << unset;
+                                         << unset << runtime << unset << QByteArray("wayland;xcb");
     QTest::newRow("Wayland with an empty DISPLAY") << QByteArray("wayland-0") << unset
-                                                   << QByteArray("") << unset << unset;
-    QTest::newRow("the player's choice stands")
-        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0")
-        << QByteArray("wayland") << QByteArray("wayland");
-    QTest::newRow("an X11 session is left to Qt")
-        << unset << QByteArray("x11") << QByteArray(":0") << unset << unset;
+                                                   << QByteArray("") << runtime << unset
+                                                   << QByteArray("wayland;xcb");
+    QTest::newRow("the player's choice comes first")
+        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << runtime
+        << QByteArray("wayland") << QByteArray("wayland;xcb");
+    QTest::newRow("the player's list with its arguments stands")
+        << unset << QByteArray("x11") << QByteArray(":0") << runtime
+        << QByteArray("wayland-egl;xcb:nograb") << QByteArray("wayland-egl;xcb:nograb");
+    QTest::newRow("an X11 session") << unset << QByteArray("x11") << QByteArray(":0") << runtime
+                                    << unset << QByteArray("xcb;wayland");
+    QTest::newRow("no display at all") << unset << unset << unset << runtime << unset
+                                       << QByteArray("xcb;wayland");
+    QTest::newRow("no runtime folder, so no Wayland to find")
+        << unset << unset << QByteArray(":0") << unset << unset << QByteArray("xcb");
+    QTest::newRow("Wayland asked for without a runtime folder")
+        << unset << unset << unset << unset << QByteArray("wayland") << QByteArray("wayland;xcb");
 }
 
 // Guards against a game that overrides the player's platform, asks for X11 where there is none,
-// or leaves Qt to put it on Wayland where nothing it places would hold.
-void TestStartup::waylandSessionsWithX11AskForX11UnlessThePlayerChose()
+// leaves Qt to put it on Wayland where nothing it places would hold, or has nothing to fall back
+// on when its first platform fails.
+void TestStartup::waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack()
 {
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, sessionType);
     QFETCH(QByteArray, display);
+    QFETCH(QByteArray, runtimeFolder);
     QFETCH(QByteArray, platform);
-    QFETCH(QByteArray, platformAsked);
+    QFETCH(QByteArray, platformsAsked);
     SetVariable("WAYLAND_DISPLAY", waylandDisplay);
     SetVariable("XDG_SESSION_TYPE", sessionType);
     SetVariable("DISPLAY", display);
+    SetVariable("XDG_RUNTIME_DIR", runtimeFolder);
     SetVariable("QT_QPA_PLATFORM", platform);
 
-    const bool asked = ChooseX11OnWayland();
-    QCOMPARE(Variable("QT_QPA_PLATFORM"), platformAsked);
-    QCOMPARE(asked, platform.isNull() && !platformAsked.isNull());
-    if (asked) {
-        ForgetX11Choice();
-        QCOMPARE(Variable("QT_QPA_PLATFORM"), QByteArray());
-    }
+    QCOMPARE(PlatformsToTry(), platformsAsked);
+}
+
+void TestStartup::theLineForNoWindowNamesEachPlaceTried_data()
+{
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<QByteArray>("tried");
+    QTest::addColumn<QString>("places");
+
+    const QByteArray unset;
+    QTest::newRow("Wayland's own display and an X server that is gone")
+        << QByteArray("wayland-7") << QByteArray(":99") << QByteArray("wayland;xcb")
+        << "Wayland at wayland-7, X11 at :99";
+    QTest::newRow("Wayland's usual display and no X11")
+        << unset << unset << QByteArray("wayland-egl;xcb:nograb")
+        << "Wayland at wayland-0, X11 with DISPLAY unset";
+    QTest::newRow("another platform by its name")
+        << unset << QByteArray(":0") << QByteArray("eglfs;xcb") << "eglfs, X11 at :0";
+}
+
+// Guards against a game that ends without saying where it looked, or that tells the player to
+// reinstall it when only the display was missing.
+void TestStartup::theLineForNoWindowNamesEachPlaceTried()
+{
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, display);
+    QFETCH(QByteArray, tried);
+    QFETCH(QString, places);
+    SetVariable("WAYLAND_DISPLAY", waylandDisplay);
+    SetVariable("DISPLAY", display);
+
+    const QString line = NoPlatformText(tried);
+    QCOMPARE(line, QStringLiteral("Tessaro could not open its window (tried %1): start it on a "
+                                  "running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.")
+                       .arg(places));
+}
+
+void TestStartup::programsTheGameStartsGetThePlayersOwnSetting_data()
+{
+    QTest::addColumn<QByteArray>("platform");
+    QTest::newRow("none set") << QByteArray();
+    QTest::newRow("the player's Wayland") << QByteArray("wayland");
+    QTest::newRow("set empty") << QByteArray("");
+}
+
+// Guards against a browser started with the game's own platform list (X11 first on a Wayland
+// desktop) instead of choosing for itself.
+void TestStartup::programsTheGameStartsGetThePlayersOwnSetting()
+{
+    QFETCH(QByteArray, platform);
+    SetVariable("WAYLAND_DISPLAY", "wayland-0");
+    SetVariable("XDG_SESSION_TYPE", "wayland");
+    SetVariable("DISPLAY", ":0");
+    SetVariable("XDG_RUNTIME_DIR", "/run/user/1000");
+    SetVariable("QT_QPA_PLATFORM", platform);
+    const QByteArray asked = PlatformsToTry();
+
+    TPlatformChoice choice;
+    QCOMPARE(Variable("QT_QPA_PLATFORM"), asked);
+    choice.Started();
+    QCOMPARE(Variable("QT_QPA_PLATFORM"), platform);
+    QCOMPARE(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"), !platform.isNull());
 }
 
 QTEST_APPLESS_MAIN(TestStartup)

@@ -173,12 +173,12 @@ void TAboutBox::showEvent(QShowEvent *event)
 
 void TAboutBox::Label1Click()
 {
-    OpenMakerPage();
+    OpenMakerPage(this);
 }
 
 void TAboutBox::Label5Click()
 {
-    OpenMakerPage();
+    OpenMakerPage(this);
 }
 
 // The box's centre goes 50 pixels up and left of the main window's centre, wherever that

@@ -6,24 +6,34 @@
 #include "ui/settings.h"
 
 #include <QDesktopServices>
+#include <QMessageBox>
 #include <QUrl>
 
-void OpenMakerPage()
+void OpenMakerPage(QWidget *window)
 {
-    QDesktopServices::openUrl(QUrl(WebPage()));
+    if (QDesktopServices::openUrl(QUrl(WebPage())))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"),
+                    QStringLiteral("No web browser could be started to open\n%1")
+                        .arg(WebPage()),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    // The address is there to be selected and copied into a browser by hand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 void TForm1::Image16Click()
 {
-    OpenMakerPage();
+    OpenMakerPage(this);
 }
 
 void TForm1::Label12Click()
 {
-    OpenMakerPage();
+    OpenMakerPage(this);
 }
 
 void TForm1::Label17Click()
 {
-    OpenMakerPage();
+    OpenMakerPage(this);
 }

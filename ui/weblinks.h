@@ -1,6 +1,9 @@
 // Opening the maker's web page in the player's browser.
 #pragma once
 
-// Hands the maker's page to the desktop and goes on at once: whether a browser opens it is
-// the desktop's matter, and nothing is reported either way.
-void OpenMakerPage();
+class QWidget;
+
+// Hands the maker's page to the desktop and goes on at once: whether the browser then shows it
+// is the browser's matter. Where the desktop has no browser to hand it to, a message over
+// `window` (the window that holds the link) says so and gives the address to copy.
+void OpenMakerPage(QWidget *window);

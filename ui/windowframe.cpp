@@ -25,6 +25,9 @@ namespace {
 constexpr int FrameAnswerMs = 1000;
 constexpr int FramePollMs = 2;
 
+// How much of a title bar the player needs to take hold of it.
+constexpr int TitleGrip = 64;
+
 constexpr char OuterSizeProperty[] = "tessaroOuterSize";
 constexpr char FrameWatchName[] = "tessaroFrameWatch";
 
@@ -110,12 +113,34 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *x, xcb_window_t windo
 
 #endif // QT_CONFIG(xcb)
 
+// The free area of the screen that holds `corner`, or of the one nearest to it.
+std::optional<QRect> DesktopAreaAround(QPoint corner)
+{
+    const QScreen *nearest = nullptr;
+    qint64 nearestDistance = 0;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect area = screen->geometry();
+        const qint64 dx = std::max({area.left() - corner.x(), corner.x() - area.right(), 0});
+        const qint64 dy = std::max({area.top() - corner.y(), corner.y() - area.bottom(), 0});
+        if (!nearest || dx * dx + dy * dy < nearestDistance) {
+            nearest = screen;
+            nearestDistance = dx * dx + dy * dy;
+        }
+    }
+    if (!nearest)
+        return std::nullopt;
+    return nearest->availableGeometry();
+}
+
 void Place(QWidget *window, const TPlacement &place, const QMargins &frame)
 {
     const QVariant outer = window->property(OuterSizeProperty);
     if (outer.isValid())
         window->resize(outer.toSize().shrunkBy(frame));
-    const QPoint corner = place(window->size().grownBy(frame));
+    const QSize outerSize = window->size().grownBy(frame);
+    QPoint corner = place(outerSize);
+    if (const std::optional<QRect> area = DesktopAreaAround(corner))
+        corner = KeptReachable(corner, outerSize, frame.top(), *area);
     // The client area's own place: window managers keep it where it is asked to be.
     window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
 }
@@ -227,6 +252,15 @@ void PlaceByFrame(QWidget *window, TPlacement place)
     const QMargins frame = FrameMargins(window);
     Place(window, place, frame);
     new TFrameWatch(window, std::move(place), frame);
+}
+
+QPoint KeptReachable(QPoint corner, QSize outer, int titleHeight, const QRect &area)
+{
+    // The last corners from which a grip of the title bar still shows; the left and top edges
+    // win where the area is too small even for that.
+    const int lastLeft = std::max(area.left(), area.right() + 1 - std::min(outer.width(), TitleGrip));
+    const int lastTop = std::max(area.top(), area.bottom() + 1 - std::max(titleHeight, 1));
+    return {std::clamp(corner.x(), area.left(), lastLeft), std::clamp(corner.y(), area.top(), lastTop)};
 }
 
 void PlaceOnDesktopCentre(QWidget *window)

@@ -28,9 +28,16 @@ void SetOuterSize(QWidget *window, QSize outer);
 // Where a window goes: its outer top-left corner for its outer size.
 using TPlacement = std::function<QPoint(QSize outer)>;
 
-// Places `window` so that its frame's corner lands where `place` says. A window manager that
-// frames the window other than it said places it again once the window is on the screen.
+// Places `window` so that its frame's corner lands where `place` says, kept where the player can
+// reach its title bar (see KeptReachable). A window manager that frames the window other than it
+// said places it again once the window is on the screen.
 void PlaceByFrame(QWidget *window, TPlacement place);
+
+// Where a window goes whose frame's corner was meant for `corner`, on a desktop whose free area
+// (a screen less its panels) is `area`: there, while the corner lies in the area far enough from
+// its right and bottom edges to show the title bar; otherwise moved the least way that does.
+// A window that does not fit keeps its title bar on the desktop and hangs off the far edges.
+QPoint KeptReachable(QPoint corner, QSize outer, int titleHeight, const QRect &area);
 
 // Centred on the desktop: the primary screen less its panels.
 void PlaceOnDesktopCentre(QWidget *window);
