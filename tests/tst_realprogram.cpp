@@ -323,6 +323,24 @@ public:
         return text;
     }
 
+    // Whether a pop-up (a menu) shows: the window manager leaves such windows alone.
+    bool PopupShows()
+    {
+        const TReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(FConnection, xcb_query_tree(FConnection, Root()), nullptr));
+        if (!tree)
+            return false;
+        const xcb_window_t *children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+                FConnection, xcb_get_window_attributes(FConnection, children[i]), nullptr));
+            if (attributes && attributes->override_redirect
+                && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                return true;
+        }
+        return false;
+    }
+
     // What the window manager lets the player do with the window, by the atoms' names.
     QStringList AllowedActions(xcb_window_t window)
     {
@@ -401,6 +419,7 @@ private:
                    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
     void ComparePlace(const QString &what, const QRect &outer, QPoint expected, int slack);
     QString WaitForWindow(const QString &title);
+    void ChooseFromMenu(const QString &menuKey, const QStringList &itemKeys);
     QString OpenAboutBox();
     QString OpenNameDialog();
     void WaitForNoWindow(const QString &title);
@@ -667,9 +686,28 @@ void TestRealProgram::Click(const QString &window, QPoint at)
     QCOMPARE(press.ExitCode, 0);
 }
 
+// Opens a menu of the main window and types the keys that choose an item. On a busy machine the
+// menu may open after the next key has gone by, so the item is chosen once the menu shows; the
+// menu has the keyboard then.
+void TestRealProgram::ChooseFromMenu(const QString &menuKey, const QStringList &itemKeys)
+{
+    Keys(FWindow, {menuKey});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(QTest::qWaitFor([this] { return FX->PopupShows(); }, StepTimeoutMs),
+             qPrintable(QStringLiteral("the menu of %1 did not open").arg(menuKey)));
+    const ToolRun typed = RunTool(FEnvironment, QStringLiteral("xdotool"),
+                                  QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                              QStringLiteral("50")}
+                                      + itemKeys);
+    QVERIFY2(typed.Failure.isEmpty(), qPrintable(typed.Failure));
+    QCOMPARE(typed.ExitCode, 0);
+}
+
+// Help, About.
 QString TestRealProgram::OpenAboutBox()
 {
-    Keys(FWindow, {QStringLiteral("alt+h"), QStringLiteral("Down"), QStringLiteral("Return")});
+    ChooseFromMenu(QStringLiteral("alt+h"), {QStringLiteral("Down"), QStringLiteral("Return")});
     if (QTest::currentTestFailed())
         return {};
     return WaitForWindow(AboutTitle);
@@ -857,7 +895,11 @@ void TestRealProgram::closingTheGameAsAPlayerDoesEndsItWithExitCodeZero()
 {
     QVERIFY(OpenGame());
     QFETCH(QStringList, keys);
-    Keys(FWindow, keys);
+    // More than one key: a menu, then its item.
+    if (keys.size() > 1)
+        ChooseFromMenu(keys.first(), keys.mid(1));
+    else
+        Keys(FWindow, keys);
     QVERIFY2(FGame->Process.waitForFinished(ExitTimeoutMs), "the program still runs");
     QCOMPARE(FGame->Process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(FGame->Process.exitCode(), 0);
