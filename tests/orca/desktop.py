@@ -162,9 +162,11 @@ class Desktop:
         for folder in ("config", "data", "cache", "runtime"):
             os.makedirs(os.path.join(home, folder), mode=0o700)
         keep = {k: v for k, v in os.environ.items()
-                if k in ("PATH", "LANG", "LC_ALL", "LANGUAGE", "TERM") or k.startswith(("ASAN_", "LSAN_", "UBSAN_"))}
+                if k in ("PATH", "TERM") or k.startswith(("ASAN_", "LSAN_", "UBSAN_"))}
         self.environment = dict(
             keep,
+            # Orca's own words ("Screen reader on", "push button") are the English ones.
+            LANG="C.UTF-8",
             HOME=home,
             XDG_CONFIG_HOME=os.path.join(home, "config"),
             XDG_DATA_HOME=os.path.join(home, "data"),
@@ -173,7 +175,6 @@ class Desktop:
             # Settings live in memory: no settings daemon is started and nothing is written.
             GSETTINGS_BACKEND="memory",
         )
-        self.environment.setdefault("LANG", "C.UTF-8")
 
     def _spawn(self, name, command, **options):
         process = subprocess.Popen(command, env=options.pop("env", self.environment), **options)
@@ -253,8 +254,7 @@ class Desktop:
         # Its own messages go to a file: Qt's accessibility bridge complains loudly on a busy
         # machine when Orca is slow to answer about a key.
         self._game_log = open(os.path.join(self.work_dir, "game.log"), "w")
-        game = self._spawn("the game", [self.game], env=dict(self.environment, QT_QPA_PLATFORM="xcb"),
-                           stdout=self._game_log, stderr=subprocess.STDOUT)
+        game = self._spawn("the game", [self.game], stdout=self._game_log, stderr=subprocess.STDOUT)
         window = wait_until(lambda: self._alive("the game", game) and self.window(title), 60,
                             "the game's window did not show")
         return game, window, mark

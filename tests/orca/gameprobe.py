@@ -135,10 +135,6 @@ class GameProbe:
                 return _centre(accessible)
         return None
 
-    def shown_texts(self):
-        """The names of everything showing, in tree order: what a sighted player can read."""
-        return [(_role(a), _name(a)) for a in self.walk() if _showing(a) and _name(a)]
-
     def status(self, caption):
         """The number after "caption :" in the status bar, e.g. status("Level") -> 2."""
         if self._status_bar is None:
@@ -152,13 +148,3 @@ class GameProbe:
             if match:
                 return int(match.group(1))
         return None
-
-    def showing(self, role, name):
-        return any(r == role and n == name for r, n in self.shown_texts())
-
-    def dump(self):
-        lines = []
-        for accessible in self.walk():
-            lines.append("%s %r%s" % (_role(accessible), _name(accessible),
-                                      "" if _showing(accessible) else " (hidden)"))
-        return "\n".join(lines)

@@ -368,8 +368,8 @@ class StopPlay(Exception):
 # Reporting -----------------------------------------------------------------------------------
 
 def report_step(step):
-    print("== %s%s  (at %s s)" % (step["step"], "  [%s]" % " ".join(step["keys"]) if step["keys"] else "",
-                                 step.get("at", 0)))
+    keys = "  [%s]" % " ".join(step["keys"]) if step["keys"] else ""
+    print("== %s%s  (at %s s)" % (step["step"], keys, step.get("at", 0)))
     print("   Orca said: %s" % (" | ".join(step["said"]) if step["said"] else "(nothing)"))
     for description, held in step["checks"]:
         print("   %s %s" % ("PASS" if held else "FAIL", description))
