@@ -4,6 +4,8 @@
 # make bench   - build a release and run the benchmarks
 # make designer - the level authors' build, with the Designer menu shown
 # make package - build a release and make the Debian package tessaro_<version>_<arch>.deb here
+# make orca    - build a release and check what the Orca screen reader says while the whole game
+#                is played by keys; its speech is in build/release/tests/orca (not in make test yet)
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
@@ -13,7 +15,7 @@ CMAKE_ARGS ?=
 RELEASE := build/release
 PACKAGES := build/package
 
-.PHONY: run test bench designer package deps package-deps clean
+.PHONY: run test bench designer package orca deps package-deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -55,6 +57,11 @@ package: package-deps
 	desktop-file-validate $(RELEASE)/packaging/*.desktop
 	lintian --fail-on error $(PACKAGES)/tessaro_*.deb
 	cp $(PACKAGES)/tessaro_*.deb .
+
+orca: deps
+	cmake --preset release -DTESSARO_ORCA_TEST=ON $(CMAKE_ARGS)
+	cmake --build --preset release -j$(JOBS) --target tessaro tessaro_solve
+	ctest --test-dir $(RELEASE) -L orca --output-on-failure
 
 clean:
 	rm -rf build
