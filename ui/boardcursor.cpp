@@ -210,12 +210,16 @@ void TBoardCursor::Refresh()
     }
     const bool announce = shown && (moved || !FShown);
     FShown = shown;
-    if (announce)
+    if (announce) {
         AnnounceFocusedTile(FForm.Blocks[FIndex]);
+        if (!FToldKeys)
+            Announce(FForm.Blocks[FIndex], BoardKeysHelp());
+        FToldKeys = true;
+    }
     // Handed over as by a key, so the button shows that it has the focus.
     if (FInUse && !shown)
-        if (QPushButton *button = OverlayButton(); button && FForm.focusWidget() != button)
-            button->setFocus(Qt::ShortcutFocusReason);
+        if (QWidget *control = OverlayControl(); control && FForm.focusWidget() != control)
+            control->setFocus(Qt::ShortcutFocusReason);
 }
 
 // Escape closes the instructions, as their own button does. It is a key of the window, so that
@@ -252,14 +256,14 @@ bool TBoardCursor::KeysReachBoard() const
     return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() && !menuMode;
 }
 
-// The button on top of the board, if it has one: instructions over everything, then the
-// credits (nothing to press), today's best game, the next-level button.
-QPushButton *TBoardCursor::OverlayButton() const
+// What takes the keys on top of the board: instructions over everything, then the credits (the
+// panel itself, since it has nothing to press), today's best game, the next-level button.
+QWidget *TBoardCursor::OverlayControl() const
 {
     if (IsShown(FForm.Panel4))
         return FForm.Button2;
     if (IsShown(FForm.Panel3))
-        return nullptr;
+        return FForm.Panel3;
     if (IsShown(FForm.Panel2))
         return FForm.Button1;
     if (IsShown(FForm.ButNextLevel))

@@ -45,6 +45,13 @@ def _role(accessible):
         return ""
 
 
+def _interfaces(accessible):
+    try:
+        return accessible.get_interfaces()
+    except gi.repository.GLib.Error:
+        return []
+
+
 def _showing(accessible):
     try:
         return accessible.get_state_set().contains(Atspi.StateType.SHOWING)
@@ -92,8 +99,9 @@ class GameProbe:
 
     def board(self):
         if self._board is None:
+            # Whatever its role, the board answers as a table of tiles.
             self._board = next((a for a in self.walk()
-                                if _role(a) == "table" and _name(a) == "Board"), None)
+                                if _name(a) == "Board" and "Table" in _interfaces(a)), None)
         return self._board
 
     def tiles(self):
