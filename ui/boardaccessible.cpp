@@ -330,16 +330,61 @@ QPointer<QWidget> TileSpokenOn;
 
 } // namespace
 
+namespace {
+
+// The window's voice: an object nobody sees that a screen reader reads out each time it is said
+// to appear, as it does a desktop notification. What a step did is told this way, wherever the
+// screen reader's focus is: a screen reader drops changes of a table cell's name.
+class TVoiceAccessible : public QAccessibleInterface
+{
+public:
+    explicit TVoiceAccessible(QWidget *window)
+        : FWindow(window)
+    {
+    }
+
+    void Say(const QString &text) { FText = text; }
+
+    bool isValid() const override { return FWindow; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return FWindow ? FWindow->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return FWindow ? QAccessible::queryAccessibleInterface(FWindow) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? FText : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> FWindow;
+    QString FText;
+};
+
+TVoiceAccessible *Voice = nullptr;
+
+} // namespace
+
 void Announce(QWidget *widget, const QString &text)
 {
     if (!QAccessible::isActive() || !widget || text.isEmpty())
         return;
-    widget->setAccessibleDescription(text);
-    if (qobject_cast<TBlock *>(widget))
-        TileSpokenOn = widget;
-    // Said again even when the words are the same: the second press of a tile is news too.
-    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    if (!Voice) {
+        Voice = new TVoiceAccessible(widget->window());
+        QAccessible::registerAccessibleInterface(Voice);
+    }
+    Voice->Say(text);
+    QAccessibleEvent appeared(Voice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
 }
 
 namespace {
@@ -406,8 +451,6 @@ void AnnounceFocusedTile(TBlock *tile)
 {
     if (!QAccessible::isActive())
         return;
-    if (TileSpokenOn && TileSpokenOn != tile)
-        TileSpokenOn->setAccessibleDescription({});
     QAccessibleEvent focus(tile, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
