@@ -35,10 +35,12 @@ void Listen(QAccessibleEvent *event)
     QAccessible::State changed;
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
+    // The window's voice: a notification that appears with the words to say.
     QString said;
-    if (event->type() == QAccessible::DescriptionChanged)
-        if (QAccessibleInterface *face = event->accessibleInterface())
-            said = face->text(QAccessible::Description);
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *face = event->accessibleInterface();
+            face && face->role() == QAccessible::Notification)
+            said = face->text(QAccessible::Name);
     Events() << Heard{event->object(), event->type(), changed, said};
 }
 
@@ -70,13 +72,13 @@ bool WasTold(QObject *object, QAccessible::Event type)
     return false;
 }
 
-// Everything spoken at once, where it was spoken, in order.
-QList<QPair<QObject *, QString>> Spoken()
+// Everything the window's voice said, in order.
+QStringList Spoken()
 {
-    QList<QPair<QObject *, QString>> spoken;
+    QStringList spoken;
     for (const Heard &heard : Events())
-        if (heard.Type == QAccessible::DescriptionChanged)
-            spoken << qMakePair(heard.Object, heard.Said);
+        if (!heard.Said.isEmpty())
+            spoken << heard.Said;
     return spoken;
 }
 
@@ -397,7 +399,7 @@ void TestBoardAccessible::tileActionPressesExactlyAsAClick()
     clicked.LoadLevel(1);
     clicked.Press(59);
     QVERIFY(BoardOf(form) == clicked.Board());
-    QCOMPARE(Spoken().last().second, PressSpokenText(false, false, 5, LitCount(form)));
+    QCOMPARE(Spoken().last(), PressSpokenText(false, false, 5, LitCount(form)));
 
     form.CurrentLevel = 31;
     form.LoadLevel(31);
@@ -425,13 +427,10 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     Events().clear();
     Key(form, key);
     QCOMPARE(form.Moves, 1);
-    QCOMPARE(Spoken().size(), 1);
-    QCOMPARE(Spoken().first().first, form.Blocks[49]);
-    QCOMPARE(Spoken().first().second, QStringLiteral("lit; 5 tiles changed; %1 lit").arg(LitCount(form)));
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit; 5 tiles changed; %1 lit").arg(LitCount(form))});
     Events().clear();
     Key(form, key); // the same words again are said again
-    QCOMPARE(Spoken(), (QList<QPair<QObject *, QString>>{
-                           {form.Blocks[49], PressSpokenText(false, false, 5, LitCount(form))}}));
+    QCOMPARE(Spoken(), QStringList{PressSpokenText(false, false, 5, LitCount(form))});
 
     // A held key presses once, and says nothing more.
     Events().clear();
@@ -484,8 +483,7 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
     Key(form, Qt::Key_Right);
     QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
     QCOMPARE(Spoken().size(), 1);
-    QCOMPARE(Spoken().first().first, form.Blocks[60]);
-    const QString help = Spoken().first().second;
+    const QString help = Spoken().first();
     QVERIFY2(help.contains(QLatin1String("Arrow")) && help.contains(QLatin1String("Space"))
                  && help.contains(QLatin1String("Enter")),
              qPrintable(help));
@@ -507,19 +505,17 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     Key(form, Qt::Key_Space);
     QVERIFY(form.LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
-    QCOMPARE(Spoken().last(), qMakePair(static_cast<QObject *>(form.ButNextLevel),
-                                        QStringLiteral("Level complete!")));
+    QCOMPARE(Spoken().last(), QStringLiteral("Level complete!"));
 
     Events().clear();
     Key(form, Qt::Key_Space);
     QCOMPARE(form.CurrentLevel, 2);
-    QCOMPARE(Spoken(), (QList<QPair<QObject *, QString>>{
-                           {form.Blocks[60], QStringLiteral("Level : 2")}}));
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level : 2")});
+    QVERIFY(form.BoardCursor->Shown());
 
     Events().clear();
     QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Spoken(), (QList<QPair<QObject *, QString>>{
-                           {form.Blocks[60], QStringLiteral("Lives : 2")}}));
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Lives : 2")});
 
     // The game over: the lives run out, the box is answered, the name typed.
     ModalAnswerer answerer;
@@ -533,10 +529,8 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     QTRY_VERIFY(!form.Panel2->isHidden());
     QCOMPARE(form.BestLevel, 2);
     QCOMPARE(form.focusWidget(), form.Button1);
-    QCOMPARE(Spoken().last(),
-             qMakePair(static_cast<QObject *>(form.Button1),
-                       QStringLiteral("Today's best game: Level: 2, Moves: %1, Name: Ada")
-                           .arg(form.BestMoves)));
+    QCOMPARE(Spoken().last(), QStringLiteral("Today's best game: Level: 2, Moves: %1, Name: Ada")
+                                  .arg(form.BestMoves));
 }
 
 // Guards against credits that cover the board while the keys stay on the next-level button
@@ -560,8 +554,7 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
     QVERIFY(!form.Panel3->isHidden());
     QCOMPARE(form.focusWidget(), form.Panel3);
     QVERIFY(form.Panel3->isVisible());
-    const QString said = Spoken().last().second;
-    QCOMPARE(Spoken().last().first, form.Panel3);
+    const QString said = Spoken().last();
     QVERIFY2(said.startsWith(QLatin1String("Level complete! Thank you for playing"))
                  && said.contains(QLatin1String("Congratulations on getting to the end!"))
                  && said.contains(QLatin1String("Credits:")),

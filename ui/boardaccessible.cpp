@@ -444,7 +444,7 @@ void SpeakGame(TForm1 &form, const TGameChanges &changes)
     if (changes.Has(GameEvent::BestGameShown))
         said << BestGameText(form);
     if (!said.isEmpty())
-        Announce(SpeechPlace(form), said.join(QStringLiteral(". ")));
+        Announce(SpeechPlace(form), said.join(u' '));
 }
 
 void AnnounceFocusedTile(TBlock *tile)
