@@ -20,7 +20,7 @@ struct Heard
     QObject *Object;
     QAccessible::Event Type;
     QAccessible::State Changed; // for a state change: which states changed
-    QString Said;               // for a description change: the words spoken
+    QAccessible::Id Voice = 0;  // for the window's voice appearing: the voice, read later
 };
 
 QList<Heard> &Events()
@@ -35,13 +35,14 @@ void Listen(QAccessibleEvent *event)
     QAccessible::State changed;
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
-    // The window's voice: a notification that appears with the words to say.
-    QString said;
+    // The window's voice: a notification that appears with the words to say. A screen reader
+    // asks for the words only when it comes to the event, after the step; so does Spoken().
+    QAccessible::Id voice = 0;
     if (event->type() == QAccessible::ObjectShow)
         if (QAccessibleInterface *face = event->accessibleInterface();
             face && face->role() == QAccessible::Notification)
-            said = face->text(QAccessible::Name);
-    Events() << Heard{event->object(), event->type(), changed, said};
+            voice = QAccessible::uniqueId(face);
+    Events() << Heard{event->object(), event->type(), changed, voice};
 }
 
 // The tiles that an event of this type was heard about, in the order first heard.
@@ -72,22 +73,16 @@ bool WasTold(QObject *object, QAccessible::Event type)
     return false;
 }
 
-// Everything the window's voice said, in order.
+// Everything the window's voice said, in order, read as a screen reader does: once the step is
+// over.
 QStringList Spoken()
 {
     QStringList spoken;
     for (const Heard &heard : Events())
-        if (!heard.Said.isEmpty())
-            spoken << heard.Said;
+        if (heard.Voice)
+            if (QAccessibleInterface *voice = QAccessible::accessibleInterface(heard.Voice))
+                spoken << voice->text(QAccessible::Name);
     return spoken;
-}
-
-int LitCount(const TForm1 &form)
-{
-    int lit = 0;
-    for (const TBlock *tile : form.Blocks)
-        lit += tile->State() && !tile->Blocker();
-    return lit;
 }
 
 void Key(TForm1 &form, int key)
@@ -399,7 +394,8 @@ void TestBoardAccessible::tileActionPressesExactlyAsAClick()
     clicked.LoadLevel(1);
     clicked.Press(59);
     QVERIFY(BoardOf(form) == clicked.Board());
-    QCOMPARE(Spoken().last(), PressSpokenText(false, false, 5, LitCount(form)));
+    // 59 and the centre go dark, 48, 58 and 70 light up: six lit.
+    QCOMPARE(Spoken().last(), QStringLiteral("dark; 5 tiles changed; 6 lit"));
 
     form.CurrentLevel = 31;
     form.LoadLevel(31);
@@ -421,16 +417,18 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     QFETCH(int, key);
     GameWindows windows;
     TForm1 &form = windows.Form;
-    Key(form, Qt::Key_Left); // shows the cursor on the centre tile, which is lit
-    Key(form, Qt::Key_Up);   // row 5, column 6, dark
-    QVERIFY(form.Blocks[49]->State() == false);
+    Key(form, Qt::Key_Left); // shows the cursor on the centre tile
+    Key(form, Qt::Key_Up);   // row 5, column 6: lit, the top of level 1's cross
+    QVERIFY(form.Blocks[49]->State());
     Events().clear();
     Key(form, key);
     QCOMPARE(form.Moves, 1);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit; 5 tiles changed; %1 lit").arg(LitCount(form))});
+    QCOMPARE(form.BoardCursor->Index(), 49);
+    // 49 and the centre go dark, the three above light up: six lit.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark; 5 tiles changed; 6 lit")});
     Events().clear();
-    Key(form, key); // the same words again are said again
-    QCOMPARE(Spoken(), QStringList{PressSpokenText(false, false, 5, LitCount(form))});
+    Key(form, key); // back as it was, and said again
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit; 5 tiles changed; 5 lit")});
 
     // A held key presses once, and says nothing more.
     Events().clear();
@@ -505,7 +503,9 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     Key(form, Qt::Key_Space);
     QVERIFY(form.LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
-    QCOMPARE(Spoken().last(), QStringLiteral("Level complete!"));
+    // The press and the level closing are two steps, each heard with its own words.
+    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark; 5 tiles changed; 0 lit"),
+                                    QStringLiteral("Level complete!")}));
 
     Events().clear();
     Key(form, Qt::Key_Space);
@@ -539,7 +539,8 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.StartGame(50);
+    form.CurrentLevel = 50;
+    form.StartGame();
     Key(form, Qt::Key_Right);
     TGame solver;
     solver.LoadLevel(50);
@@ -549,8 +550,8 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
         PressTile(form, presses[k]);
     Key(form, Qt::Key_Right); // back to the keys
     Events().clear();
-    form.BlockMouseDown(form.Blocks[presses.back()], Qt::NoButton, Qt::NoModifier,
-                        presses.back(), 0);
+    // The last press by the screen reader's own command, the keys still in use.
+    Cell(form, presses.back())->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!form.Panel3->isHidden());
     QCOMPARE(form.focusWidget(), form.Panel3);
     QVERIFY(form.Panel3->isVisible());

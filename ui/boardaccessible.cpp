@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -370,7 +371,24 @@ private:
     QString FText;
 };
 
-TVoiceAccessible *Voice = nullptr;
+// A screen reader asks for a voice's words only when it comes to the event, and by then one step
+// may have said something else: a press that closes the level is followed at once by "Level
+// complete!". So the voices take turns, and each keeps its words until its turn comes again.
+std::array<TVoiceAccessible *, 8> Voices{};
+size_t NextVoice = 0;
+
+TVoiceAccessible *VoiceFor(QWidget *window)
+{
+    TVoiceAccessible *&voice = Voices[NextVoice];
+    NextVoice = (NextVoice + 1) % Voices.size();
+    if (voice && voice->parent() && voice->parent()->object() == window)
+        return voice;
+    if (voice)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(voice));
+    voice = new TVoiceAccessible(window);
+    QAccessible::registerAccessibleInterface(voice);
+    return voice;
+}
 
 } // namespace
 
@@ -378,12 +396,9 @@ void Announce(QWidget *widget, const QString &text)
 {
     if (!QAccessible::isActive() || !widget || text.isEmpty())
         return;
-    if (!Voice) {
-        Voice = new TVoiceAccessible(widget->window());
-        QAccessible::registerAccessibleInterface(Voice);
-    }
-    Voice->Say(text);
-    QAccessibleEvent appeared(Voice, QAccessible::ObjectShow);
+    TVoiceAccessible *voice = VoiceFor(widget->window());
+    voice->Say(text);
+    QAccessibleEvent appeared(voice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
 }
 
