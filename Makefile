@@ -6,6 +6,8 @@
 # make package - build a release from scratch, make the Debian package
 #                tessaro_<version>_<arch>.deb here and check it, building it a second time to
 #                see that it comes out the same
+# make orca    - build a release and check what the Orca screen reader says while the whole game
+#                is played by keys; its speech is in build/release/tests/orca (not in make test yet)
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
@@ -15,7 +17,7 @@ CMAKE_ARGS ?=
 RELEASE := build/release
 PACKAGES := build/package
 
-.PHONY: run test bench designer package deps package-deps clean
+.PHONY: run test bench designer package orca deps package-deps clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -63,6 +65,11 @@ package: package-deps
 	bash packaging/same-package.sh $(PACKAGES)/first/tests/package/tessaro_*.deb \
 	    $(PACKAGES)/second/package/tessaro_*.deb
 	cp $(PACKAGES)/first/tests/package/tessaro_*.deb .
+
+orca: deps
+	cmake --preset release -DTESSARO_ORCA_TEST=ON $(CMAKE_ARGS)
+	cmake --build --preset release -j$(JOBS) --target tessaro tessaro_solve
+	ctest --test-dir $(RELEASE) -L orca --output-on-failure
 
 clean:
 	rm -rf build

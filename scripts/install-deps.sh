@@ -12,6 +12,7 @@ packages=(
     fonts-dejavu-core
     libxcb1-dev
     xvfb openbox xdotool x11-utils imagemagick
+    orca at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
     dpkg-dev file appstream desktop-file-utils
 )
 if [[ "${1:-}" == package ]]; then

@@ -2,6 +2,7 @@
 // keyboard cursor, the announcements after a press, and the names of the status line and overlays.
 #include "fixture.h"
 
+#include "rules/solver.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardcursor.h"
 
@@ -19,6 +20,7 @@ struct Heard
     QObject *Object;
     QAccessible::Event Type;
     QAccessible::State Changed; // for a state change: which states changed
+    QAccessible::Id Voice = 0;  // for the window's voice appearing: the voice, read later
 };
 
 QList<Heard> &Events()
@@ -33,7 +35,14 @@ void Listen(QAccessibleEvent *event)
     QAccessible::State changed;
     if (event->type() == QAccessible::StateChanged)
         changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
-    Events() << Heard{event->object(), event->type(), changed};
+    // The window's voice: a notification that appears with the words to say. A screen reader
+    // asks for the words only when it comes to the event, after the step; so does Spoken().
+    QAccessible::Id voice = 0;
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface *face = event->accessibleInterface();
+            face && face->role() == QAccessible::Notification)
+            voice = QAccessible::uniqueId(face);
+    Events() << Heard{event->object(), event->type(), changed, voice};
 }
 
 // The tiles that an event of this type was heard about, in the order first heard.
@@ -62,6 +71,18 @@ bool WasTold(QObject *object, QAccessible::Event type)
         if (heard.Object == object && heard.Type == type)
             return true;
     return false;
+}
+
+// Everything the window's voice said, in order, read as a screen reader does: once the step is
+// over.
+QStringList Spoken()
+{
+    QStringList spoken;
+    for (const Heard &heard : Events())
+        if (heard.Voice)
+            if (QAccessibleInterface *voice = QAccessible::accessibleInterface(heard.Voice))
+                spoken << voice->text(QAccessible::Name);
+    return spoken;
 }
 
 void Key(TForm1 &form, int key)
@@ -95,6 +116,15 @@ private slots:
     void pressAnnouncesTheNewStateOfEveryTileItChanges();
     void statusLineAndOverlaysHaveNames_data();
     void statusLineAndOverlaysHaveNames();
+    void tileActionPressesExactlyAsAClick();
+    void pressSpeaksTheTilesNewStateAndWhatItDid_data();
+    void pressSpeaksTheTilesNewStateAndWhatItDid();
+    void blockerBesideAPressIsNotAnnounced();
+    void loadAnnouncesOnlyTheTilesThatChanged();
+    void firstKeySaysHowToPlayByKeys();
+    void gameEventsAreSpokenWhereTheKeysAre();
+    void creditsTakeTheKeysAndAreSpokenWhole();
+    void mainWindowIsAFrameAndTheNameFieldIsNamed();
 };
 
 // Screen readers switch Qt's accessibility on; here the test does, and listens in their place.
@@ -153,7 +183,8 @@ void TestBoardAccessible::boardReadsAsATableOfTiles()
     TForm1 &form = windows.Form;
     QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.BoardPanel);
     QVERIFY(board);
-    QCOMPARE(board->role(), QAccessible::Table);
+    // A panel that answers as a table: a table's role makes screen readers read whole rows.
+    QCOMPARE(board->role(), QAccessible::Pane);
     QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
     QCOMPARE(board->parent()->object(), &form);
     QVERIFY(board->parent()->indexOfChild(board) >= 0);
@@ -162,6 +193,7 @@ void TestBoardAccessible::boardReadsAsATableOfTiles()
     QCOMPARE(table->rowCount(), BoardSize);
     QCOMPARE(table->columnCount(), BoardSize);
     QCOMPARE(table->rowDescription(2), QStringLiteral("Row 3"));
+    QCOMPARE(table->columnDescription(4), QStringLiteral("Column 5"));
     QCOMPARE(table->cellAt(BoardSize, 0), nullptr);
     QCOMPARE(table->cellAt(0, -1), nullptr);
 
@@ -186,8 +218,11 @@ void TestBoardAccessible::boardReadsAsATableOfTiles()
     QCOMPARE(board->childCount(), TileCount + 5);
     const QList<QWidget *> overlays{form.ImgLevelComplete, form.ButNextLevel, form.Panel2,
                                     form.Panel3, form.Panel4};
-    for (int k = 0; k < overlays.size(); ++k)
-        QCOMPARE(board->child(TileCount + k)->object(), overlays[k]);
+    for (int k = 0; k < overlays.size(); ++k) {
+        QAccessibleInterface *overlay = board->child(TileCount + k);
+        QCOMPARE(overlay->object(), overlays[k]);
+        QCOMPARE(board->indexOfChild(overlay), TileCount + k);
+    }
     // What lies on top at a point: the tile, until the banner covers it.
     const QPoint centre = form.Blocks[60]->mapToGlobal(QPoint(TileSize / 2, TileSize / 2));
     QCOMPARE(board->childAt(centre.x(), centre.y()), Cell(form, 60));
@@ -342,6 +377,211 @@ void TestBoardAccessible::statusLineAndOverlaysHaveNames()
     QVERIFY(face);
     QCOMPARE(face->role(), role);
     QCOMPARE(face->text(QAccessible::Name), name);
+}
+
+// Guards against a tile a screen reader's own command cannot press, or presses otherwise than a
+// click does.
+void TestBoardAccessible::tileActionPressesExactlyAsAClick()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QAccessibleActionInterface *action = Cell(form, 59)->actionInterface();
+    QVERIFY(action);
+    QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(form.Moves, 1);
+    TGame clicked;
+    clicked.LoadLevel(1);
+    clicked.Press(59);
+    QVERIFY(BoardOf(form) == clicked.Board());
+    // 59 and the centre go dark, 48, 58 and 70 light up: six lit.
+    QCOMPARE(Spoken().last(), QStringLiteral("dark; 5 tiles changed; 6 lit"));
+
+    form.CurrentLevel = 31;
+    form.LoadLevel(31);
+    QVERIFY(form.Blocks[60]->Blocker());
+    QVERIFY(Cell(form, 60)->actionInterface()->actionNames().isEmpty());
+}
+
+void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+// Guards against a press heard as "space" alone: the player hears the tile's new state, how many
+// tiles changed and how many are lit, on the tile the cursor stays on.
+void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
+{
+    QFETCH(int, key);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Left); // shows the cursor on the centre tile
+    Key(form, Qt::Key_Up);   // row 5, column 6: lit, the top of level 1's cross
+    QVERIFY(form.Blocks[49]->State());
+    Events().clear();
+    Key(form, key);
+    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.BoardCursor->Index(), 49);
+    // 49 and the centre go dark, the three above light up: six lit.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark; 5 tiles changed; 6 lit")});
+    Events().clear();
+    Key(form, key); // back as it was, and said again
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit; 5 tiles changed; 5 lit")});
+
+    // A held key presses once, and says nothing more.
+    Events().clear();
+    QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&form, &repeat);
+    QCOMPARE(form.Moves, 4);
+    QCOMPARE(Spoken().size(), 2);
+
+    QCOMPARE(PressSpokenText(true, false, 1, 1), QStringLiteral("lit; 1 tile changed; 1 lit"));
+}
+
+// Guards against a blocker spoken as changed, though it stays a blocker, when its neighbour is
+// pressed.
+void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.CurrentLevel = 31;
+    form.LoadLevel(31);
+    QVERIFY(form.Blocks[60]->Blocker() && !form.Blocks[59]->Blocker());
+    Events().clear();
+    PressTile(form, 59);
+    QCOMPARE(form.Moves, 1);
+    QVERIFY(!HeardAbout(QAccessible::StateChanged).contains(form.Blocks[60]));
+    QVERIFY(!HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
+    QVERIFY(!HeardAbout(QAccessible::StateChanged).isEmpty());
+}
+
+// Guards against a restart or a load that makes a screen reader hear all 121 tiles.
+void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressTile(form, 59);
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 2);
+    const QList<int> changed{48, 58, 59, 60, 70};
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
+    QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
+}
+
+// Guards against a first key that says where the cursor is but not how to play by keys.
+void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right);
+    QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
+    QCOMPARE(Spoken().size(), 1);
+    const QString help = Spoken().first();
+    QVERIFY2(help.contains(QLatin1String("Arrow")) && help.contains(QLatin1String("Space"))
+                 && help.contains(QLatin1String("Enter")),
+             qPrintable(help));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.BoardPanel)->text(QAccessible::Description),
+             help);
+    Events().clear();
+    Key(form, Qt::Key_Right);
+    QVERIFY(Spoken().isEmpty()); // once is enough
+}
+
+// Guards against a level closing, the next level, a lost life and today's best game passing in
+// silence, or spoken where the screen reader's focus is not.
+void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right); // the cursor on the centre tile, whose press solves level 1
+    Events().clear();
+    Key(form, Qt::Key_Space);
+    QVERIFY(form.LevelComplete);
+    QCOMPARE(form.focusWidget(), form.ButNextLevel);
+    // The press and the level closing are two steps, each heard with its own words.
+    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark; 5 tiles changed; 0 lit"),
+                                    QStringLiteral("Level complete!")}));
+
+    Events().clear();
+    Key(form, Qt::Key_Space);
+    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level : 2")});
+    QVERIFY(form.BoardCursor->Shown());
+
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Lives : 2")});
+
+    // The game over: the lives run out, the box is answered, the name typed.
+    ModalAnswerer answerer;
+    answerer.Queue(Answer::Ok());
+    answerer.Queue(Answer::Type(QStringLiteral("Ada"), Answer::Enter));
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 0);
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(!form.Panel2->isHidden());
+    QCOMPARE(form.BestLevel, 2);
+    QCOMPARE(form.focusWidget(), form.Button1);
+    QCOMPARE(Spoken().last(), QStringLiteral("Today's best game: Level: 2, Moves: %1, Name: Ada")
+                                  .arg(form.BestMoves));
+}
+
+// Guards against credits that cover the board while the keys stay on the next-level button
+// under them, and against credits never read.
+void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.CurrentLevel = 50;
+    form.StartGame();
+    Key(form, Qt::Key_Right);
+    TGame solver;
+    solver.LoadLevel(50);
+    const std::vector<int> presses = SolveBoard(solver.Board()).Presses;
+    QVERIFY(!presses.empty());
+    for (size_t k = 0; k + 1 < presses.size(); ++k)
+        PressTile(form, presses[k]);
+    Key(form, Qt::Key_Right); // back to the keys
+    Events().clear();
+    // The last press by the screen reader's own command, the keys still in use.
+    Cell(form, presses.back())->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!form.Panel3->isHidden());
+    QCOMPARE(form.focusWidget(), form.Panel3);
+    QVERIFY(form.Panel3->isVisible());
+    const QString said = Spoken().last();
+    QVERIFY2(said.startsWith(QLatin1String("Level complete! Thank you for playing"))
+                 && said.contains(QLatin1String("Congratulations on getting to the end!"))
+                 && said.contains(QLatin1String("Credits:")),
+             qPrintable(said));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Description),
+             said.mid(int(qstrlen("Level complete! "))));
+}
+
+// Guards against "read title" and "read status bar" finding nothing, and a nameless text field.
+void TestBoardAccessible::mainWindowIsAFrameAndTheNameFieldIsNamed()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), form.windowTitle());
+    QVERIFY(!form.windowTitle().isEmpty());
+
+    ModalAnswerer answerer;
+    QString fieldName;
+    answerer.Look = [&fieldName](QWidget *dialog) {
+        if (auto *field = dialog->findChild<QLineEdit *>())
+            fieldName = QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+    };
+    Form3->exec();
+    QCOMPARE(fieldName, QStringLiteral("Your name"));
 }
 
 QTEST_MAIN(TestBoardAccessible)

@@ -97,6 +97,9 @@ private slots:
     void bestGameButtonTakesTheKeysAfterTheGameOver();
     void escapeClosesTheInstructionsAsCloseHelpDoes();
     void spaceAfterClickingTheNextLevelButtonSkipsNoLevel();
+    void panelButtonTakesTheFirstKeyAfterTheMouse_data();
+    void panelButtonTakesTheFirstKeyAfterTheMouse();
+    void clickOnTheNextLevelButtonHidesTheCursor();
 
     void menuModeAndOpenMenusKeepTheKeys();
     void noBoardKeyActsBehindAModalBox();
@@ -505,6 +508,55 @@ void TestBoardCursor::spaceAfterClickingTheNextLevelButtonSkipsNoLevel()
     Key(form, Qt::Key_Space);
     QCOMPARE(form.CurrentLevel, 2);
     QVERIFY(form.BoardCursor->Shown());
+}
+
+void TestBoardCursor::panelButtonTakesTheFirstKeyAfterTheMouse_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+}
+
+// Guards against a first Space or Enter that only puts a focus ring on the one button covering
+// a board closed with the mouse, and against a held key that goes on pressing it.
+void TestBoardCursor::panelButtonTakesTheFirstKeyAfterTheMouse()
+{
+    QFETCH(int, key);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressTile(form, 60); // solves level 1
+    QVERIFY(form.LevelComplete);
+    QVERIFY(!form.BoardCursor->Shown());
+    QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
+    QCOMPARE(form.CurrentLevel, 2);
+    QVERIFY(!form.LevelComplete);
+    const int moves = form.Moves;
+    // The key held down: the repeats reach the board, which they do not press either.
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&form, &repeat);
+    QTest::sendKeyEvent(QTest::Release, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
+    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Moves, moves);
+    QVERIFY(form.BoardCursor->Shown());
+}
+
+// Guards against a cursor left on screen when the player goes on to the next level with the
+// mouse.
+void TestBoardCursor::clickOnTheNextLevelButtonHidesTheCursor()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Space);
+    Key(form, Qt::Key_Space); // solves level 1
+    QVERIFY(form.LevelComplete);
+    QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
+    QCOMPARE(form.CurrentLevel, 2);
+    QVERIFY(!form.BoardCursor->Shown());
+    const QList<bool> before = StatesOf(form);
+    Key(form, Qt::Key_Space); // shows the cursor, where it was left, and presses nothing
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 60);
+    QCOMPARE(StatesOf(form), before);
 }
 
 // Guards against the board's arrows stealing the keys of the menu bar and its menus.

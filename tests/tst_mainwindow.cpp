@@ -349,7 +349,12 @@ void TestMainWindow::menuShowsEveryEntryWithItsCaptionAndMark()
             list << (action->isSeparator() ? QStringLiteral("-") : action->text());
         return list;
     };
-    QCOMPARE(captions(form.MainMenu1), (QStringList{"&Game", "&Options", "&Help", "&Designer"}));
+    // The players' build keeps the Designer menu off the menu bar, where a screen reader would
+    // still find it hidden.
+    QStringList titles{"&Game", "&Options", "&Help"};
+    if (DesignerMenuShown())
+        titles << "&Designer";
+    QCOMPARE(captions(form.MainMenu1), titles);
     QCOMPARE(captions(form.Game1),
              (QStringList{"&New Game  (Quit current game)\tCtrl+N", "-",
                           "&Restart Current Level  (Lose 1 life)\tCtrl+R", "-", "E&xit"}));
@@ -374,7 +379,7 @@ void TestMainWindow::menuBarOpensMenusFromTheKeyboard()
     GameWindows windows;
     TForm1 &form = windows.Form;
     QCOMPARE(form.MenuBar->Menu(), form.MainMenu1);
-    QCOMPARE(form.MenuBar->ButtonCount(), 4);
+    QCOMPARE(form.MenuBar->ButtonCount(), DesignerMenuShown() ? 4 : 3);
     const QList<std::pair<Qt::Key, QMenu *>> keys{
         {Qt::Key_G, form.Game1}, {Qt::Key_O, form.Options1}, {Qt::Key_H, form.Help1}};
     for (const auto &[key, menu] : keys) {

@@ -23,7 +23,8 @@ void TBlock::SetState(bool value)
     const bool changed = value != FState;
     FState = value;
     ShowFace();
-    if (changed)
+    // A blocker is spoken as a blocker whatever its state.
+    if (changed && !FBlocker)
         AnnounceChange(QAccessible::State{});
 }
 

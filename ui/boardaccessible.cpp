@@ -6,7 +6,12 @@
 
 #include <QAccessibleWidget>
 #include <QFrame>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -15,8 +20,12 @@ TForm1 *FormOf(const QWidget *widget)
     return qobject_cast<TForm1 *>(widget->window());
 }
 
+// The tile a screen reader's own command is pressing, while the press goes on.
+TBlock *TileActedOn = nullptr;
+
 // One tile: a cell of the board's table, checked while lit, unavailable as a blocker, focused
-// while the keyboard cursor is on it.
+// while the keyboard cursor is on it. Its one action toggles it, exactly as a click does; a
+// screen reader speaks a cell's checked state only when it has such an action.
 class TTileAccessible : public QAccessibleWidget, public QAccessibleTableCellInterface
 {
 public:
@@ -54,6 +63,27 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
+    // A blocker takes presses but nothing happens on it, so it offers none.
+    QStringList actionNames() const override
+    {
+        return Tile()->Blocker() ? QStringList() : QStringList{toggleAction()};
+    }
+
+    void doAction(const QString &name) override
+    {
+        TBlock *tile = Tile();
+        if (name != toggleAction() || tile->Blocker() || !tile->OnMouseDown)
+            return;
+        TileActedOn = tile;
+        tile->OnMouseDown(tile, Qt::NoButton, Qt::NoModifier, tile->BlockNumber(), TileSize / 2);
+        TileActedOn = nullptr;
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return name == toggleAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+    }
+
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface *> columnHeaderCells() const override { return {}; }
     QList<QAccessibleInterface *> rowHeaderCells() const override { return {}; }
@@ -66,17 +96,23 @@ public:
 
 // The board panel: its children are the 121 tiles in index order, then the overlays from the
 // bottom of the stack to the top. The keyboard's frame is no child of it: it is only a picture.
+// It answers as a table of 11 x 11 cells, but its role is a panel's: screen readers read a whole
+// row of a table at every move up or down, and a player moving the cursor wants the one tile.
 class TBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
     explicit TBoardAccessible(QWidget *board)
-        : QAccessibleWidget(board, QAccessible::Table)
+        : QAccessibleWidget(board, QAccessible::Pane)
     {
     }
 
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QStringLiteral("Board") : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return QStringLiteral("Board");
+        if (t == QAccessible::Description)
+            return BoardKeysHelp();
+        return QAccessibleWidget::text(t);
     }
 
     int childCount() const override { return Form() ? TileCount + int(Overlays().size()) : 0; }
@@ -175,6 +211,23 @@ private:
     }
 };
 
+// A panel's labels from top to bottom, and left to right on a line, as a sighted player reads
+// them.
+QString PanelText(const QWidget *panel)
+{
+    QList<QLabel *> labels = panel->findChildren<QLabel *>();
+    labels.removeIf([](const QLabel *label) { return label->isHidden() || label->text().isEmpty(); });
+    std::stable_sort(labels.begin(), labels.end(), [panel](const QLabel *a, const QLabel *b) {
+        const QPoint pa = a->mapTo(panel, QPoint());
+        const QPoint pb = b->mapTo(panel, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts << label->text();
+    return texts.join(u' ');
+}
+
 // A control that says only what it is: a picture or a panel has no text of its own to speak.
 class TNamedAccessible : public QAccessibleWidget
 {
@@ -185,9 +238,14 @@ public:
     {
     }
 
+    // A panel's description is everything it shows, read whole.
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? FName : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return FName;
+        if (t == QAccessible::Description && role() == QAccessible::Pane)
+            return PanelText(widget());
+        return QAccessibleWidget::text(t);
     }
 
 private:
@@ -217,6 +275,9 @@ QAccessibleInterface *BoardAccessibleFactory(const QString &className, QObject *
 {
     if (className == QLatin1String("TBlock"))
         return new TTileAccessible(static_cast<TBlock *>(object));
+    // The main window is a frame, so that a screen reader finds its title and status bar.
+    if (className == QLatin1String("TForm1"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className != QLatin1String("QFrame") && className != QLatin1String("TImage"))
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
@@ -245,6 +306,160 @@ QString TileSpokenText(int index, bool lit, bool blocker)
 void InstallBoardAccessibility()
 {
     QAccessible::installFactory(BoardAccessibleFactory);
+}
+
+QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
+{
+    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
+    return QStringLiteral("%1; %2 %3 changed; %4 lit")
+        .arg(QLatin1String(state))
+        .arg(changedTiles)
+        .arg(QLatin1String(changedTiles == 1 ? "tile" : "tiles"))
+        .arg(litTiles);
+}
+
+QString BoardKeysHelp()
+{
+    return QStringLiteral("Arrow keys move on the board; Space or Enter presses the tile.");
+}
+
+namespace {
+
+// The tile that last had something to say; what it said is dropped once the cursor leaves it, so
+// that coming back reads the tile alone.
+QPointer<QWidget> TileSpokenOn;
+
+} // namespace
+
+namespace {
+
+// The window's voice: an object nobody sees that a screen reader reads out each time it is said
+// to appear, as it does a desktop notification. What a step did is told this way, wherever the
+// screen reader's focus is: a screen reader drops changes of a table cell's name.
+class TVoiceAccessible : public QAccessibleInterface
+{
+public:
+    explicit TVoiceAccessible(QWidget *window)
+        : FWindow(window)
+    {
+    }
+
+    void Say(const QString &text) { FText = text; }
+
+    bool isValid() const override { return FWindow; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return FWindow ? FWindow->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return FWindow ? QAccessible::queryAccessibleInterface(FWindow) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? FText : QString();
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    QPointer<QWidget> FWindow;
+    QString FText;
+};
+
+// A screen reader asks for a voice's words only when it comes to the event, and by then one step
+// may have said something else: a press that closes the level is followed at once by "Level
+// complete!". So the voices take turns, and each keeps its words until its turn comes again.
+std::array<TVoiceAccessible *, 8> Voices{};
+size_t NextVoice = 0;
+
+TVoiceAccessible *VoiceFor(QWidget *window)
+{
+    TVoiceAccessible *&voice = Voices[NextVoice];
+    NextVoice = (NextVoice + 1) % Voices.size();
+    if (voice && voice->parent() && voice->parent()->object() == window)
+        return voice;
+    if (voice)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(voice));
+    voice = new TVoiceAccessible(window);
+    QAccessible::registerAccessibleInterface(voice);
+    return voice;
+}
+
+} // namespace
+
+void Announce(QWidget *widget, const QString &text)
+{
+    if (!QAccessible::isActive() || !widget || text.isEmpty())
+        return;
+    TVoiceAccessible *voice = VoiceFor(widget->window());
+    voice->Say(text);
+    QAccessibleEvent appeared(voice, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&appeared);
+}
+
+namespace {
+
+int LitTiles(const BoardFlags &board)
+{
+    return int(std::count_if(board.begin(), board.end(),
+                             [](const TileFlags &tile) { return tile.State && !tile.Blocker; }));
+}
+
+// Where the screen reader's focus is: the cursor's tile, the control holding the keys, or the
+// window itself.
+QWidget *SpeechPlace(TForm1 &form)
+{
+    if (form.BoardCursor && form.BoardCursor->Shown())
+        return form.Blocks[form.BoardCursor->Index()];
+    if (QWidget *focus = form.focusWidget(); focus && focus->isVisible())
+        return focus;
+    return &form;
+}
+
+QString BestGameText(const TForm1 &form)
+{
+    return QStringLiteral("Today's best game: %1 %2, %3 %4, %5 %6")
+        .arg(form.Label2->text(), form.lbLevel->text(), form.Label3->text(), form.lbMoves->text(),
+             form.Label4->text(), form.lbName->text());
+}
+
+} // namespace
+
+void SpeakGame(TForm1 &form, const TGameChanges &changes)
+{
+    if (!QAccessible::isActive())
+        return;
+    QStringList said;
+    const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
+    // A press: on the tile a screen reader's command pressed, or the cursor's tile.
+    TBlock *pressed = TileActedOn;
+    if (!pressed && form.BoardCursor && form.BoardCursor->Shown())
+        pressed = form.Blocks[form.BoardCursor->Index()];
+    if (!loaded && pressed
+        && std::find(changes.Tiles.begin(), changes.Tiles.end(), pressed->BlockNumber())
+               != changes.Tiles.end()) {
+        const TileFlags &tile = form.Game.Board()[pressed->BlockNumber()];
+        Announce(pressed, PressSpokenText(tile.State, tile.Blocker, int(changes.Tiles.size()),
+                                          LitTiles(form.Game.Board())));
+    }
+    if (changes.Has(GameEvent::LevelClosed)) {
+        said << QStringLiteral("Level complete!");
+        if (!form.Panel3->isHidden())
+            said << PanelText(form.Panel3);
+    }
+    if (changes.Has(GameEvent::LevelStarted))
+        said << form.StatusPanels[0]->text();
+    if (changes.Has(GameEvent::LevelRestarted))
+        said << form.StatusPanels[2]->text();
+    if (changes.Has(GameEvent::BestGameShown))
+        said << BestGameText(form);
+    if (!said.isEmpty())
+        Announce(SpeechPlace(form), said.join(u' '));
 }
 
 void AnnounceFocusedTile(TBlock *tile)

@@ -14,6 +14,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <functional>
+
 namespace {
 
 // A frame of black, yellow and black bands: one of them stands out on every tile set's faces,
@@ -53,6 +55,32 @@ bool IsShown(const QWidget *widget)
 {
     return widget && !widget->isHidden();
 }
+
+// Sees every mouse press on its way to a control of one window, whatever the control.
+class TMouseWatch : public QObject
+{
+public:
+    TMouseWatch(QWidget &window, std::function<void()> pressed)
+        : QObject(&window)
+        , FWindow(window)
+        , FPressed(std::move(pressed))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == &FWindow)
+                FPressed();
+        return false;
+    }
+
+private:
+    QWidget &FWindow;
+    std::function<void()> FPressed;
+};
 
 } // namespace
 
@@ -106,6 +134,14 @@ TBoardCursor::TBoardCursor(TForm1 &form)
                              static_cast<QWidget *>(form.Panel2), static_cast<QWidget *>(form.Panel3),
                              static_cast<QWidget *>(form.Panel4)})
         overlay->installEventFilter(this);
+    // A mouse press anywhere in the window, on a tile, a button or a panel: the player has left
+    // the keyboard, until the next key.
+    new TMouseWatch(form, [this] {
+        if (!FInUse)
+            return;
+        FInUse = false;
+        Refresh();
+    });
 }
 
 bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
@@ -113,12 +149,6 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         return watched == &FForm && KeyPress(*static_cast<QKeyEvent *>(event));
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        // A tile pressed with the mouse: the player has left the keyboard, until the next key.
-        FInUse = false;
-        Refresh();
-        return false;
     case QEvent::Hide:
         // A window being minimised hides its controls too; that is no change on the board.
         if (!event->spontaneous()) {
@@ -147,6 +177,15 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
     if (QPushButton *button = FocusedButton()) {
         if (role != BoardKey::Press)
             return false;
+        if (!key.isAutoRepeat())
+            button->click();
+        return true;
+    }
+    // A panel with one button covers the board: Space or Enter is for that button at once,
+    // however the level was closed.
+    auto *button = qobject_cast<QPushButton *>(OverlayControl());
+    if (role == BoardKey::Press && button && !BoardOpen()) {
+        FInUse = true;
         if (!key.isAutoRepeat())
             button->click();
         return true;
@@ -199,9 +238,6 @@ void TBoardCursor::Refresh()
     if (shown && !FFrame) {
         FFrame = new TCursorFrame(FForm.BoardPanel);
         FFrame->stackUnder(FForm.ImgLevelComplete);
-        // From now on a tile pressed with the mouse puts the keyboard aside.
-        for (TBlock *tile : FForm.Blocks)
-            tile->installEventFilter(this);
     }
     const bool moved = FFrame && FFrame->pos() != FForm.Blocks[FIndex]->pos();
     if (FFrame) {
@@ -210,12 +246,16 @@ void TBoardCursor::Refresh()
     }
     const bool announce = shown && (moved || !FShown);
     FShown = shown;
-    if (announce)
+    if (announce) {
         AnnounceFocusedTile(FForm.Blocks[FIndex]);
+        if (!FToldKeys)
+            Announce(FForm.Blocks[FIndex], BoardKeysHelp());
+        FToldKeys = true;
+    }
     // Handed over as by a key, so the button shows that it has the focus.
     if (FInUse && !shown)
-        if (QPushButton *button = OverlayButton(); button && FForm.focusWidget() != button)
-            button->setFocus(Qt::ShortcutFocusReason);
+        if (QWidget *control = OverlayControl(); control && FForm.focusWidget() != control)
+            control->setFocus(Qt::ShortcutFocusReason);
 }
 
 // Escape closes the instructions, as their own button does. It is a key of the window, so that
@@ -252,14 +292,14 @@ bool TBoardCursor::KeysReachBoard() const
     return !QApplication::activePopupWidget() && !QApplication::activeModalWidget() && !menuMode;
 }
 
-// The button on top of the board, if it has one: instructions over everything, then the
-// credits (nothing to press), today's best game, the next-level button.
-QPushButton *TBoardCursor::OverlayButton() const
+// What takes the keys on top of the board: instructions over everything, then the credits (the
+// panel itself, since it has nothing to press), today's best game, the next-level button.
+QWidget *TBoardCursor::OverlayControl() const
 {
     if (IsShown(FForm.Panel4))
         return FForm.Button2;
     if (IsShown(FForm.Panel3))
-        return nullptr;
+        return FForm.Panel3;
     if (IsShown(FForm.Panel2))
         return FForm.Button1;
     if (IsShown(FForm.ButNextLevel))

@@ -47,13 +47,14 @@ private:
     void Refresh();
     bool BoardOpen() const;
     bool KeysReachBoard() const;
-    QPushButton *OverlayButton() const;
+    QWidget *OverlayControl() const;
     QPushButton *FocusedButton() const;
 
     TForm1 &FForm;
     int FIndex = CursorStartTile;
     bool FInUse = false; // the last thing the player touched the board with was a key
     bool FShown = false;
+    bool FToldKeys = false; // how to play by keys has been spoken
     QWidget *FFrame = nullptr; // made at the first key
     QAction *FCloseHelp = nullptr; // made at the first showing of the instructions
 };

@@ -83,6 +83,8 @@ QLabel *NewCredit(QWidget *panel, const char *name, QPoint place, const QString 
 
 void TForm1::BuildCreditsPanel()
 {
+    // The keys go to the credits once they cover the board, so nothing hidden keeps them.
+    Panel3->setFocusPolicy(Qt::TabFocus);
     Image12 = NewBanner(Panel3, "Image12", QStringLiteral("congratulations"));
     Image13 = NewBanner(Panel3, "Image13", QStringLiteral("game_complete"));
     new TBannerEdges(Panel3, Image12, Image13);

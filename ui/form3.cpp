@@ -34,6 +34,8 @@ void TForm3::BuildControls()
     EdName = new QLineEdit(this);
     EdName->setObjectName(QStringLiteral("EdName"));
     EdName->setGeometry(16, 16, 305, 21);
+    // The dialog's title asks for the name; a screen reader names the field by it too.
+    EdName->setAccessibleName(QStringLiteral("Your name"));
     // Any length may be typed or pasted; the panel shows the first characters.
     EdName->setMaxLength(std::numeric_limits<int>::max());
     EdName->installEventFilter(this);

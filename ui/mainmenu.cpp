@@ -127,6 +127,10 @@ void TForm1::BuildMainMenu()
     Normal1->setChecked(true);
     if (DesignerMenuShown())
         AddSolvabilityReadout(*this);
+    // Hidden or not, an entry of the menu bar is there for a screen reader; the players' build
+    // keeps the tools for the tests that use them, off the menu bar.
+    else
+        MainMenu1->removeAction(Special1->menuAction());
 }
 
 void TForm1::BuildActionList()

@@ -1,5 +1,6 @@
 // How the window follows the game: after every step the game reports what changed, and the
 // tiles, the status line, the overlays and the commands are brought in line with it here.
+#include "ui/boardaccessible.h"
 #include "ui/boardcursor.h"
 #include "ui/mainwindow.h"
 
@@ -18,6 +19,8 @@ void TForm1::ShowGame(const TGameChanges &changes)
     ShowCommands();
     if (BoardCursor)
         BoardCursor->FollowGame();
+    // Spoken last, where the keys have just gone.
+    SpeakGame(*this, changes);
 }
 
 // Only the tiles that changed are touched, so a press repaints five tiles at most.

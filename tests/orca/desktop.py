@@ -1,0 +1,322 @@
+"""A desktop of its own for a blind player: X server, session bus, window manager, Orca, the game.
+
+Everything runs inside a PID and mount namespace (enter_namespace): the namespace's first process
+is the test itself, so whatever ends the test, also a kill, ends every process it started,
+including those the session bus starts on demand (the accessibility bus and its registry). A
+private /tmp and home keep the X server's sockets and locks and every program's settings apart
+from the machine's own and from other tests running at the same time.
+"""
+
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+SCREEN = "1280x1024x24"
+POLL = 0.05
+HERE = os.path.dirname(os.path.abspath(__file__))
+INSIDE = "TESSARO_ORCA_NAMESPACE"
+
+
+class DesktopError(Exception):
+    """The desktop could not be set up or a program on it did not do what it should."""
+
+
+def enter_namespace():
+    """Runs this script again as the first process of a new PID and mount namespace.
+
+    The process CTest starts becomes `unshare`; when it ends, however it ends, the kernel ends
+    everything in the namespace.
+    """
+    if os.environ.get(INSIDE):
+        return
+    command = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"]
+    if os.geteuid() != 0:
+        command.append("--map-root-user")
+    if subprocess.run(command + ["true"], stderr=subprocess.DEVNULL).returncode != 0:
+        sys.exit("The Orca test needs Linux namespaces (unshare from util-linux, as root or "
+                 "with unprivileged user namespaces)")
+    os.environ[INSIDE] = "1"
+    os.execvp(command[0], command + [sys.executable] + sys.argv)
+
+
+def wait_until(condition, timeout, what, poll=POLL):
+    """Polls `condition` until it returns something true; raises DesktopError after `timeout` s."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise DesktopError("%s (waited %.0f s)" % (what, timeout))
+        time.sleep(poll)
+
+
+def _cpu_ticks(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+    except (FileNotFoundError, ProcessLookupError, IndexError):
+        return 0
+    return int(fields[11]) + int(fields[12])  # user and system time
+
+
+def desktop_cpu_ticks():
+    """The processor time used so far by every program of this desktop but the test itself.
+
+    The test is the namespace's first process, so every other process here is the desktop's: the
+    X server, the buses, the registry, Orca and the game.
+    """
+    me = os.getpid()
+    total = 0
+    for entry in os.listdir("/proc"):
+        if entry.isdigit() and int(entry) != me:
+            total += _cpu_ticks(int(entry))
+    return total
+
+
+class SpeechLog:
+    """What Orca has said, read from the file its speech back end writes, line by line."""
+
+    def __init__(self, path):
+        self.path = path
+        self.entries = []
+        self._offset = 0
+        self._partial = b""
+        self.last_arrival = time.monotonic()
+
+    def read(self):
+        try:
+            with open(self.path, "rb") as log:
+                log.seek(self._offset)
+                data = log.read()
+        except FileNotFoundError:
+            return self.entries
+        if data:
+            self._offset += len(data)
+            lines = (self._partial + data).split(b"\n")
+            self._partial = lines.pop()
+            for line in lines:
+                self.entries.append(json.loads(line))
+            self.last_arrival = time.monotonic()
+        return self.entries
+
+    def mark(self):
+        """A position in the log: what Orca says from now on comes after it."""
+        return len(self.read())
+
+    def since(self, mark):
+        return self.read()[mark:]
+
+
+def wait_until_settled(speech, quiet, timeout, idle_ticks=2):
+    """Waits until the desktop has nothing left to do: no program has used more than
+    `idle_ticks` of processor time, and Orca has said nothing, for `quiet` seconds.
+
+    Orca can be busy for a long time without saying a word, working through the events that
+    keys sent before brought; a silence alone does not show that it has caught up.
+    """
+    samples = []  # (time, ticks)
+
+    def settled():
+        now = time.monotonic()
+        samples.append((now, desktop_cpu_ticks()))
+        while len(samples) > 1 and samples[1][0] <= now - quiet:
+            samples.pop(0)
+        speech.read()
+        return (samples[0][0] <= now - quiet
+                and samples[-1][1] - samples[0][1] <= idle_ticks
+                and now - speech.last_arrival >= quiet)
+
+    wait_until(settled, timeout, "the desktop did not settle", poll=0.1)
+
+
+class Desktop:
+    """Starts the programs of a blind player's desktop, in order, and ends them in reverse."""
+
+    def __init__(self, game, work_dir, orca_debug=None):
+        self.game = game
+        self.work_dir = work_dir
+        self.orca_debug = orca_debug
+        self._processes = []
+        self.environment = {}
+        self.speech = None
+
+    # Start-up --------------------------------------------------------------------------------
+
+    def start(self):
+        self._private_tmp()
+        self._start_x_server()
+        self._start_session_bus()
+        self._start_window_manager()
+        self._start_orca()
+
+    def _private_tmp(self):
+        """A fresh /tmp seen only inside the namespace, and a home, runtime and settings in it."""
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", "/tmp"], check=True)
+        home = "/tmp/home"
+        for folder in ("config", "data", "cache", "runtime"):
+            os.makedirs(os.path.join(home, folder), mode=0o700)
+        keep = {k: v for k, v in os.environ.items()
+                if k in ("PATH", "TERM") or k.startswith(("ASAN_", "LSAN_", "UBSAN_"))}
+        self.environment = dict(
+            keep,
+            # Orca's own words ("Screen reader on", "push button") are the English ones.
+            LANG="C.UTF-8",
+            HOME=home,
+            XDG_CONFIG_HOME=os.path.join(home, "config"),
+            XDG_DATA_HOME=os.path.join(home, "data"),
+            XDG_CACHE_HOME=os.path.join(home, "cache"),
+            XDG_RUNTIME_DIR=os.path.join(home, "runtime"),
+            # Settings live in memory: no settings daemon is started and nothing is written.
+            GSETTINGS_BACKEND="memory",
+        )
+
+    def _spawn(self, name, command, **options):
+        process = subprocess.Popen(command, env=options.pop("env", self.environment), **options)
+        self._processes.append((name, process))
+        return process
+
+    def _alive(self, name, process):
+        if process.poll() is not None:
+            raise DesktopError("%s ended with exit code %s" % (name, process.returncode))
+        return True
+
+    def _start_x_server(self):
+        read_end, write_end = os.pipe()
+        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
+                                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = numbers.readline().strip()
+        if not display:
+            self._alive("Xvfb", server)
+            raise DesktopError("Xvfb did not report a display number")
+        self.environment["DISPLAY"] = ":" + display
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        # The bus's messages, and those of the accessibility bus and registry it starts, go to a
+        # file: they matter only when something fails to start.
+        self._bus_log = open(os.path.join(self.work_dir, "desktop.log"), "w")
+        bus = self._spawn("dbus-daemon",
+                          ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                           "--print-address=%d" % write_end], pass_fds=(write_end,),
+                          stderr=self._bus_log)
+        os.close(write_end)
+        with os.fdopen(read_end) as addresses:
+            address = addresses.readline().strip()
+        if not address:
+            self._alive("dbus-daemon", bus)
+            raise DesktopError("the session bus did not report its address")
+        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_window_manager(self):
+        manager = self._spawn("openbox", ["openbox", "--sm-disable"], stderr=self._bus_log)
+        wait_until(lambda: self._alive("openbox", manager) and self._window_manager_runs(), 60,
+                   "openbox did not take over the screen")
+
+    def _window_manager_runs(self):
+        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
+                               capture_output=True, text=True)
+        return "window id" in check.stdout
+
+    def _start_orca(self):
+        """Orca at its stock settings, but for its speech, which goes to the speech log."""
+        prefs = os.path.join(self.environment["XDG_DATA_HOME"], "orca")
+        os.makedirs(prefs)
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
+            customizations.write(
+                "import orca.settings\n"
+                "orca.settings.speechServerFactory = 'speechlog'\n"
+                "orca.settings.speechFactoryModules = ['speechlog']\n")
+        log = os.path.join(self.work_dir, "speech.log")
+        if os.path.exists(log):
+            os.remove(log)
+        self.speech = SpeechLog(log)
+        environment = dict(self.environment, TESSARO_SPEECH_LOG=log, PYTHONPATH=HERE,
+                           PYTHONDONTWRITEBYTECODE="1")
+        command = ["orca", "--user-prefs", prefs]
+        if self.orca_debug:
+            command += ["--debug-file", self.orca_debug]
+        orca = self._spawn("orca", command, env=environment, stdout=subprocess.DEVNULL)
+        # Orca's first words, once its speech and the accessibility bus are up.
+        wait_until(lambda: self._alive("orca", orca)
+                   and any(e["text"].startswith("Screen reader on") for e in self.speech.read()),
+                   60, "Orca did not start")
+
+    def start_game(self, title):
+        mark = self.speech.mark()
+        # Its own messages go to a file: Qt's accessibility bridge complains loudly on a busy
+        # machine when Orca is slow to answer about a key.
+        self._game_log = open(os.path.join(self.work_dir, "game.log"), "w")
+        game = self._spawn("the game", [self.game], stdout=self._game_log, stderr=subprocess.STDOUT)
+        window = wait_until(lambda: self._alive("the game", game) and self.window(title), 60,
+                            "the game's window did not show")
+        return game, window, mark
+
+    # The player's hands ----------------------------------------------------------------------
+
+    def window(self, title):
+        """The shown window with exactly this title, or None."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
+                                "^%s$" % re.escape(title)],
+                               env=self.environment, capture_output=True, text=True)
+        windows = found.stdout.split()
+        if len(windows) > 1:
+            raise DesktopError("%s shows more than once" % title)
+        return windows[0] if windows else None
+
+    def wait_for_window(self, title, timeout=30):
+        return wait_until(lambda: self.window(title), timeout, "%s did not show" % title)
+
+    def wait_for_no_window(self, title, timeout=30):
+        wait_until(lambda: not self.window(title), timeout, "%s is still open" % title)
+
+    def keys(self, *keys, delay=50):
+        """Types the keys into whatever window has the keyboard, as the player's keyboard does."""
+        if keys:
+            subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(keys),
+                           env=self.environment, check=True)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
+                       env=self.environment, check=True)
+
+    def type_text(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.environment, check=True)
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.environment, check=False)
+
+    # The end ---------------------------------------------------------------------------------
+
+    def stop(self):
+        """Ends the programs in reverse order: the game before Orca, all before the X server."""
+        for name, process in reversed(self._processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._processes.clear()
+
+
+def end_on_signals():
+    """The namespace's first process gets no default handling of signals: end as asked."""
+    def leave(number, _frame):
+        raise SystemExit(128 + number)
+    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(number, leave)
+
+
+def require(*programs):
+    missing = [p for p in programs if not shutil.which(p)]
+    if missing:
+        sys.exit("Missing %s: install them with scripts/install-deps.sh" % ", ".join(missing))

@@ -1,0 +1,450 @@
+#!/usr/bin/python3
+"""A blind player's whole game, by keys, with Orca reading it aloud: what Orca says at each step.
+
+Orca (at its stock settings, its speech written to a log in place of a synthesiser) runs on a
+desktop of its own with the built game. The test plays as a player who cannot see the screen:
+arrows and Space or Enter on the board, Ctrl+R, the message boxes, the name dialog, the menus,
+a password, up to the credits after the last level. After each step it checks that Orca said
+what the player needs to hear, and it writes down everything Orca said.
+
+  tst_orca_speech.py --game build/release/tessaro --solver build/release/tools/solve/tessaro_solve
+      [--work DIR] [--until STEP] [--orca-debug FILE]
+
+The exit code is 0 when every check passed, 1 when any failed, 2 when the desktop or the game
+did not do what the test needed to go on.
+"""
+
+import argparse
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+import traceback
+
+# The source folder stays as it is: no compiled modules are left beside the scripts.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import desktop as desktop_module  # noqa: E402
+from desktop import Desktop, wait_until, wait_until_settled  # noqa: E402
+
+BOARD_SIZE = 11
+CENTRE = 60
+LAST_LEVEL = 50
+START_LIVES = 3
+MAIN_TITLE = "Tessaro"
+MESSAGE_TITLE = "Message from Tessaro"
+NAME_TITLE = "Enter Your Name!"
+PASSWORD_TITLE = "Enter Level Password"
+PLAYER = "Ada"
+LAST_BLOCK_PASSWORD = "snowflake"
+NEXT_LEVEL_BUTTON = "CLICK HERE FOR THE NEXT LEVEL"
+
+# A step ends when the desktop has been idle this long (seconds): no program busy, Orca silent.
+QUIET = 1.5
+# The clicks on the way to a step need only Orca to have caught up before the next level.
+BULK_QUIET = 0.5
+GAME_TIMEOUT = 60
+
+TILE_PHRASE = re.compile(r"Row (\d+), column (\d+), (lit|dark|blocker)")
+
+
+def state_of(name):
+    return name.rsplit(", ", 1)[-1]
+
+
+def spoken(entries):
+    """What Orca said in words: its echo of the keys typed and its stops are left out."""
+    return [e["text"] for e in entries if e["kind"] == "speech"]
+
+
+# Checks: each says what the player must hear.
+
+class Check:
+    def __init__(self, description, holds):
+        self.description = description
+        self.holds = holds
+
+
+def says(pattern, description):
+    regex = re.compile(pattern)
+    return Check(description, lambda texts: any(regex.search(t) for t in texts))
+
+
+def says_not(pattern, description):
+    regex = re.compile(pattern)
+    return Check(description, lambda texts: not any(regex.search(t) for t in texts))
+
+
+def says_only_tile(index):
+    """No tile but the cursor's is read: the player hears where they are, not a whole row."""
+    wanted = (index // BOARD_SIZE + 1, index % BOARD_SIZE + 1)
+
+    def holds(texts):
+        found = [(int(m.group(1)), int(m.group(2))) for t in texts for m in TILE_PHRASE.finditer(t)]
+        return all(place == wanted for place in found)
+
+    return Check("reads no tile but row %d, column %d" % wanted, holds)
+
+
+def says_new_state(state):
+    """The pressed tile's state on its own, not the count of lit tiles ("12 lit")."""
+    def holds(texts):
+        return any(re.search(r"\b%s\b" % state, re.sub(r"\d+ lit\b", "", t)) for t in texts)
+
+    return Check("says the pressed tile is now %s" % state, holds)
+
+
+def names_text_field():
+    """Orca says a text field's name before its role: "Your name text", not "text" alone."""
+    def holds(texts):
+        sentences = [p for t in texts for p in re.split(r"(?<=[.!?])\s+", t)]
+        return any(re.search(r"(?i)\w.*\btext\b", p) and not re.search(r"(?i)\bdialog\b", p)
+                   for p in sentences)
+
+    return Check("names the text field", holds)
+
+
+def number_after(caption, number, description):
+    return says(r"\b%s\b\W*%d\b" % (caption, number), description)
+
+
+# The play ------------------------------------------------------------------------------------
+
+class Play:
+    def __init__(self, desktop, probe, solutions, until):
+        self.desktop = desktop
+        self.speech = desktop.speech
+        self.probe = probe
+        self.solutions = solutions
+        self.until = until
+        self.cursor = CENTRE
+        self.steps = []
+        self.started = time.monotonic()
+
+    def settle(self, quiet=QUIET):
+        wait_until_settled(self.speech, quiet, GAME_TIMEOUT)
+
+    def step(self, name, keys, checks, after=None):
+        """Types the keys once the desktop is idle, waits until it is idle again, and records
+        what Orca said in between and which checks hold."""
+        self.settle()
+        mark = self.speech.mark()
+        self.desktop.keys(*keys)
+        if after:
+            after()
+        self.settle()
+        entries = self.speech.since(mark)
+        texts = spoken(entries)
+        self.steps.append({
+            "step": name, "keys": list(keys), "at": round(time.monotonic() - self.started),
+            "said": [e["text"] if e["kind"] == "speech" else "<%s %s>" % (e["kind"], e["text"])
+                     if e["text"] else "<%s>" % e["kind"] for e in entries],
+            "checks": [(c.description, bool(c.holds(texts))) for c in checks]})
+        report_step(self.steps[-1])
+        if self.until and re.search(self.until, name):
+            raise StopPlay()
+        return entries
+
+    def wait_for_game(self, condition, what):
+        # Each look at the game is a round of calls on the accessibility bus: not too often.
+        wait_until(condition, GAME_TIMEOUT, what, poll=0.25)
+
+    def tiles(self):
+        return wait_until(self.probe.tiles, GAME_TIMEOUT, "the board is not on the bus")
+
+    # Moving the cursor on the way to a step.
+
+    def moves_to(self, target):
+        keys = []
+        row, column = divmod(self.cursor, BOARD_SIZE)
+        to_row, to_column = divmod(target, BOARD_SIZE)
+        keys += ["Down" if to_row > row else "Up"] * abs(to_row - row)
+        keys += ["Right" if to_column > column else "Left"] * abs(to_column - column)
+        self.cursor = target
+        return keys
+
+    def move_to(self, target):
+        self.desktop.keys(*self.moves_to(target))
+        self.wait_for_game(lambda: self.probe.cursor() == target,
+                           "the cursor did not reach row %d, column %d"
+                           % (target // BOARD_SIZE + 1, target % BOARD_SIZE + 1))
+
+    def back_to_keys(self):
+        """After the mouse, the first key only shows the cursor where the keyboard left it."""
+        self.settle()
+        self.desktop.keys("Right")
+        self.cursor = wait_until(self.probe.cursor, GAME_TIMEOUT, "the first key showed no cursor",
+                                 poll=0.25)
+
+    # The way to the later levels. By keys Orca reads every move, and fifty levels take a
+    # quarter of an hour; they are clicked, as a sighted helper would. The steps are typed.
+
+    def click(self, centre):
+        self.desktop.click(*centre)
+
+    def click_presses(self, level, presses):
+        moves = self.probe.status("Moves")
+        for tile in presses:
+            self.click(self.probe.tile_centre(tile))
+        self.wait_for_game(lambda: self.probe.status("Moves") == moves + len(presses),
+                           "the clicks on level %d did not all press" % level)
+        self.settle(BULK_QUIET)
+
+    def click_through(self, level):
+        self.click_presses(level, self.solutions[level])
+        button = wait_until(lambda: self.probe.centre_of("push button", NEXT_LEVEL_BUTTON),
+                            GAME_TIMEOUT, "level %d did not close" % level, poll=0.25)
+        self.click(button)
+        self.wait_for_game(lambda: self.probe.status("Level") == level + 1,
+                           "level %d did not come up" % (level + 1))
+
+    def click_all_but_the_last_press(self, level):
+        """Every press of the level but one, which the player then makes by keys."""
+        presses = self.solutions[level]
+        self.click_presses(level, presses[:-1])
+        self.back_to_keys()
+        self.move_to(presses[-1])
+
+    # The game ----------------------------------------------------------------------------------
+
+    def play(self, start_mark):
+        self.starting(start_mark)
+        self.moving()
+        self.pressing()
+        self.closing_the_first_level()
+        self.restarting()
+        self.first_block_and_its_password()
+        self.game_over_and_todays_best()
+        self.last_block_and_the_credits()
+
+    def starting(self, start_mark):
+        self.settle()
+        texts = spoken(self.speech.since(start_mark))
+        self.steps.append({"step": "start", "keys": [], "said": texts, "checks": []})
+        report_step(self.steps[-1])
+
+    def moving(self):
+        tiles = self.tiles()
+        # The first key shows the cursor on the centre tile, and says how to play by keys.
+        self.step("first arrow", ["Right"], [
+            says(re.escape(tiles[CENTRE]), "reads the cursor's tile: %s" % tiles[CENTRE]),
+            says_only_tile(CENTRE),
+            says(r"(?i)\barrows?\b", "says the arrows move"),
+            says(r"(?i)\b(space|enter)\b", "says Space or Enter presses"),
+        ])
+        for key in ["Down", "Left", "Up", "Right", "Down"]:
+            target = self.moves_to_one(key)
+            self.step("arrow %s" % key, [key], [
+                says(re.escape(tiles[target]), "reads the cursor's tile: %s" % tiles[target]),
+                says_only_tile(target),
+            ])
+
+    def moves_to_one(self, key):
+        row, column = divmod(self.cursor, BOARD_SIZE)
+        row += {"Down": 1, "Up": -1}.get(key, 0)
+        column += {"Right": 1, "Left": -1}.get(key, 0)
+        self.cursor = row * BOARD_SIZE + column
+        return self.cursor
+
+    def pressing(self):
+        for key in ["space", "Return"]:
+            before = self.tiles()
+            moves = self.probe.status("Moves")
+            after = {}
+
+            def pressed():
+                self.wait_for_game(lambda: self.probe.status("Moves") == moves + 1,
+                                   "%s did not press the tile" % key)
+                after["tiles"] = self.tiles()
+
+            # What Orca must count is read from the board as the game shows it after the press.
+            self.step("press with %s" % key, [key],
+                      self.press_checks(before, lambda: after["tiles"]), after=pressed)
+
+    def press_checks(self, before, after):
+        index = self.cursor
+        new_state = "dark" if state_of(before[index]) == "lit" else "lit"
+
+        def changed():
+            return sum(a != b for a, b in zip(before, after()))
+
+        def lit():
+            return sum(state_of(t) == "lit" for t in after())
+
+        return [
+            says_new_state(new_state),
+            Check("says how many tiles changed", lambda texts: any(
+                re.search(r"\b%d tiles? changed\b" % changed(), t) for t in texts)),
+            Check("says how many tiles are lit", lambda texts: any(
+                re.search(r"\b%d lit\b" % lit(), t) for t in texts)),
+            says_only_tile(index),
+        ]
+
+    def closing_the_first_level(self):
+        self.move_to(self.solutions[1][-1])
+        self.step("press that solves level 1", ["space"], [
+            says(r"(?i)\blevel complete\b", "says the level is complete"),
+        ])
+        self.step("next level", ["space"], [
+            number_after("Level", 2, "says level 2"),
+            says_not(re.escape(NEXT_LEVEL_BUTTON), "does not read the hidden next-level button"),
+        ])
+        self.wait_for_game(lambda: self.probe.status("Level") == 2, "level 2 did not come up")
+
+    def restarting(self):
+        self.step("Ctrl+R", ["ctrl+r"], [
+            number_after("Lives", START_LIVES - 1, "says the lives left: %d" % (START_LIVES - 1)),
+        ])
+        self.wait_for_game(lambda: self.probe.status("Lives") == START_LIVES - 1,
+                           "Ctrl+R did not restart the level")
+
+    def first_block_and_its_password(self):
+        for level in range(2, 10):
+            self.click_through(level)
+        self.click_all_but_the_last_press(10)
+        self.step("press that solves level 10", ["space"], [
+            says(r"(?i)\blevel complete\b", "says the level is complete"),
+            says(r"(?i)Password for level 11 is: marigolds", "reads the password for level 11"),
+        ], after=lambda: self.desktop.wait_for_window(MESSAGE_TITLE))
+        self.desktop.keys("Return")
+        self.desktop.wait_for_no_window(MESSAGE_TITLE)
+        self.step("next level after the password", ["space"], [
+            number_after("Level", 11, "says level 11"),
+        ])
+        self.wait_for_game(lambda: self.probe.status("Level") == 11, "level 11 did not come up")
+
+    def game_over_and_todays_best(self):
+        lives = self.probe.status("Lives")
+        moves = self.probe.status("Moves")
+        level = self.probe.status("Level")
+        self.desktop.keys(*["ctrl+r"] * lives)
+        self.wait_for_game(lambda: self.probe.status("Lives") == 0, "the lives did not run out")
+        self.step("Ctrl+R with no life left", ["ctrl+r"], [
+            says(r"Game Over! - You beat today's highest score!", "reads the game over message"),
+        ], after=lambda: self.desktop.wait_for_window(MESSAGE_TITLE))
+        self.step("answering the game over message", ["Return"], [
+            names_text_field(),
+        ], after=lambda: self.desktop.wait_for_window(NAME_TITLE))
+        self.desktop.type_text(PLAYER)
+        self.step("name entered", ["Return"], [
+            number_after("Level", level, "says the best game's level: %d" % level),
+            number_after("Moves", moves, "says the best game's moves: %d" % moves),
+            says(r"\b%s\b" % PLAYER, "says the best game's name: %s" % PLAYER),
+        ], after=lambda: self.desktop.wait_for_no_window(NAME_TITLE))
+        self.step("New Game on the best game's panel", ["space"], [
+            number_after("Level", 11, "says level 11"),
+        ])
+        self.wait_for_game(lambda: self.probe.status("Lives") == START_LIVES,
+                           "New Game did not start a game")
+
+    def last_block_and_the_credits(self):
+        # Options, Starting level of difficulty, its fifth entry: "Bring it on!".
+        self.settle()
+        self.desktop.keys("alt+o", "Down", "Right", "Down", "Down", "Down", "Down", "Return")
+        self.desktop.wait_for_window(MESSAGE_TITLE)
+        self.desktop.keys("alt+y")
+        self.desktop.wait_for_window(PASSWORD_TITLE)
+        self.desktop.type_text(LAST_BLOCK_PASSWORD)
+        self.desktop.keys("Return")
+        self.wait_for_game(lambda: self.probe.status("Level") == 41, "level 41 did not come up")
+        for level in range(41, LAST_LEVEL):
+            self.click_through(level)
+        self.click_all_but_the_last_press(LAST_LEVEL)
+        self.step("press that solves level 50", ["space"], [
+            says(r"(?i)\bcongratulations\b", "says congratulations"),
+            says(r"Congratulations on getting to the end!", "reads the credits' text"),
+            says(r"\bCredits\b", "reads the credits"),
+            says_not(re.escape(NEXT_LEVEL_BUTTON), "does not read the hidden next-level button"),
+        ], after=lambda: self.wait_for_game(
+            lambda: self.probe.centre_of("label", "Credits:"), "the credits did not show"))
+
+
+class StopPlay(Exception):
+    """The play ends at the step asked for."""
+
+
+# Reporting -----------------------------------------------------------------------------------
+
+def report_step(step):
+    keys = "  [%s]" % " ".join(step["keys"]) if step["keys"] else ""
+    print("== %s%s  (at %s s)" % (step["step"], keys, step.get("at", 0)))
+    print("   Orca said: %s" % (" | ".join(step["said"]) if step["said"] else "(nothing)"))
+    for description, held in step["checks"]:
+        print("   %s %s" % ("PASS" if held else "FAIL", description))
+    sys.stdout.flush()
+
+
+def read_solutions(solver):
+    """The fewest presses for every level, from the game's own solver."""
+    output = subprocess.run([solver], capture_output=True, text=True, check=True).stdout
+    solutions = {}
+    for line in output.splitlines():
+        match = re.match(r"level (\d+): solvable.*\(([\d ]+)\)$", line)
+        if match:
+            solutions[int(match.group(1))] = [int(t) for t in match.group(2).split()]
+    return solutions
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", required=True)
+    parser.add_argument("--solver", required=True)
+    parser.add_argument("--work", default=os.getcwd(),
+                        help="where the speech log and the transcript go")
+    parser.add_argument("--until", help="stop after the first step whose name matches")
+    parser.add_argument("--orca-debug", help="also write Orca's own debug log to this file")
+    options = parser.parse_args()
+    for path in ("game", "solver", "work"):
+        setattr(options, path, os.path.abspath(getattr(options, path)))
+    os.makedirs(options.work, exist_ok=True)
+    if options.orca_debug:
+        options.orca_debug = os.path.abspath(options.orca_debug)
+
+    desktop_module.require("unshare", "Xvfb", "dbus-daemon", "openbox", "orca", "xdotool", "xprop")
+    desktop_module.enter_namespace()
+    desktop_module.end_on_signals()
+
+    solutions = read_solutions(options.solver)
+    desktop = Desktop(options.game, options.work, options.orca_debug)
+    play = None
+    outcome = 0
+    started = time.monotonic()
+    try:
+        desktop.start()
+        game, _window, start_mark = desktop.start_game(MAIN_TITLE)
+        os.environ.update(desktop.environment)
+        import gameprobe  # the accessibility bus of this desktop, once it runs
+        probe = gameprobe.GameProbe(game.pid)
+        wait_until(probe.board, GAME_TIMEOUT, "the game's board is not on the accessibility bus")
+        play = Play(desktop, probe, solutions, options.until)
+        try:
+            play.play(start_mark)
+        except StopPlay:
+            pass
+        desktop.screenshot(os.path.join(options.work, "orca-end.png"))
+    except Exception as error:  # a program, a bus or the game that did not do its part
+        traceback.print_exc()
+        print("The play could not go on: %s" % error)
+        desktop.screenshot(os.path.join(options.work, "orca-failure.png"))
+        outcome = 2
+    except SystemExit as ended:
+        print("The play was ended from outside (exit code %s)" % ended.code)
+        outcome = ended.code
+    finally:
+        desktop.stop()
+        steps = play.steps if play else []
+        with open(os.path.join(options.work, "orca-transcript.json"), "w") as transcript:
+            json.dump(steps, transcript, indent=1)
+    failed = [(s["step"], d) for s in steps for d, held in s["checks"] if not held]
+    passed = sum(held for s in steps for _, held in s["checks"])
+    print("%d passed, %d failed (%d steps in %.0f s)" % (passed, len(failed), len(steps),
+                                                        time.monotonic() - started))
+    if outcome == 0 and failed:
+        outcome = 1
+    return outcome
+
+
+if __name__ == "__main__":
+    sys.exit(main())
