@@ -4,8 +4,8 @@
 # make bench   - build a release and run the benchmarks
 # make designer - the level authors' build, with the Designer menu shown
 # make package - build a release and make the Debian package tessaro_<version>_<arch>.deb here
-# make orca    - build a release and check what the Orca screen reader says while the whole game
-#                is played by keys; its speech is in build/release/tests/orca (not in make test yet)
+# make orca    - build a release and check what the Orca screen reader says while the game is
+#                played by keys; its speech is in build/release/tests/orca (not in make test yet)
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
