@@ -6,8 +6,8 @@
 # make package - build a release from scratch, make the Debian package
 #                tessaro_<version>_<arch>.deb here and check it, building it a second time to
 #                see that it comes out the same
-# make orca    - build a release and check what the Orca screen reader says while the whole game
-#                is played by keys; its speech is in build/release/tests/orca (not in make test yet)
+# make orca    - build a release and check what the Orca screen reader says while the game is
+#                played by keys; its speech is in build/release/tests/orca (not in make test yet)
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).

@@ -143,6 +143,7 @@ class Desktop:
         self.work_dir = work_dir
         self.orca_debug = orca_debug
         self._processes = []
+        self._logs = []
         self.environment = {}
         self.speech = None
 
@@ -203,6 +204,7 @@ class Desktop:
         # The bus's messages, and those of the accessibility bus and registry it starts, go to a
         # file: they matter only when something fails to start.
         self._bus_log = open(os.path.join(self.work_dir, "desktop.log"), "w")
+        self._logs.append(self._bus_log)
         bus = self._spawn("dbus-daemon",
                           ["dbus-daemon", "--session", "--nofork", "--nopidfile",
                            "--print-address=%d" % write_end], pass_fds=(write_end,),
@@ -253,8 +255,9 @@ class Desktop:
         mark = self.speech.mark()
         # Its own messages go to a file: Qt's accessibility bridge complains loudly on a busy
         # machine when Orca is slow to answer about a key.
-        self._game_log = open(os.path.join(self.work_dir, "game.log"), "w")
-        game = self._spawn("the game", [self.game], stdout=self._game_log, stderr=subprocess.STDOUT)
+        game_log = open(os.path.join(self.work_dir, "game.log"), "w")
+        self._logs.append(game_log)
+        game = self._spawn("the game", [self.game], stdout=game_log, stderr=subprocess.STDOUT)
         window = wait_until(lambda: self._alive("the game", game) and self.window(title), 60,
                             "the game's window did not show")
         return game, window, mark
@@ -271,8 +274,19 @@ class Desktop:
             raise DesktopError("%s shows more than once" % title)
         return windows[0] if windows else None
 
+    def active_window(self):
+        found = subprocess.run(["xdotool", "getactivewindow"], env=self.environment,
+                               capture_output=True, text=True)
+        return found.stdout.strip() or None
+
     def wait_for_window(self, title, timeout=30):
-        return wait_until(lambda: self.window(title), timeout, "%s did not show" % title)
+        """The window with this title, once it shows and has the keyboard: keys typed before
+        the window manager hands it the focus would go to the window behind."""
+        def shown_and_active():
+            window = self.window(title)
+            return window if window and window == self.active_window() else None
+
+        return wait_until(shown_and_active, timeout, "%s did not show with the keyboard" % title)
 
     def wait_for_no_window(self, title, timeout=30):
         wait_until(lambda: not self.window(title), timeout, "%s is still open" % title)
@@ -306,6 +320,8 @@ class Desktop:
                     process.kill()
                     process.wait()
         self._processes.clear()
+        for log in self._logs:
+            log.close()
 
 
 def end_on_signals():

@@ -175,8 +175,13 @@ class Play:
         """After the mouse, the first key only shows the cursor where the keyboard left it."""
         self.settle()
         self.desktop.keys("Right")
-        self.cursor = wait_until(self.probe.cursor, GAME_TIMEOUT, "the first key showed no cursor",
-                                 poll=0.25)
+
+        def shown_cursor():
+            index = self.probe.cursor()
+            return None if index is None else [index]  # tile 0 is a place too
+
+        self.cursor = wait_until(shown_cursor, GAME_TIMEOUT, "the first key showed no cursor",
+                                 poll=0.25)[0]
 
     # The way to the later levels. By keys Orca reads every move, and fifty levels take a
     # quarter of an hour; they are clicked, as a sighted helper would. The steps are typed.
@@ -340,9 +345,17 @@ class Play:
                            "New Game did not start a game")
 
     def last_block_and_the_credits(self):
-        # Options, Starting level of difficulty, its fifth entry: "Bring it on!".
+        # Options, Starting level of difficulty, its fifth entry: "Bring it on!". Each menu takes
+        # keys once it shows.
         self.settle()
-        self.desktop.keys("alt+o", "Down", "Right", "Down", "Down", "Down", "Down", "Return")
+        self.desktop.keys("alt+o")
+        self.wait_for_game(
+            lambda: self.probe.centre_of("menu item", "Starting level of difficulty"),
+            "the Options menu did not open")
+        self.desktop.keys("Down", "Right")
+        self.wait_for_game(lambda: self.probe.centre_of("menu item", "Bring it on!"),
+                           "the starting levels did not open")
+        self.desktop.keys("Down", "Down", "Down", "Down", "Return")
         self.desktop.wait_for_window(MESSAGE_TITLE)
         self.desktop.keys("alt+y")
         self.desktop.wait_for_window(PASSWORD_TITLE)
