@@ -205,6 +205,8 @@ private slots:
     void RightOpensANestedSubMenuAndLeftClosesIt();
     void HoveringATitleSwitchesMenusOnlyWhileOneIsOpen_data();
     void HoveringATitleSwitchesMenusOnlyWhileOneIsOpen();
+    void AHoveredTitleIsNotDrawnAsChosen_data();
+    void AHoveredTitleIsNotDrawnAsChosen();
     void DropDownsShowEntryStatesChangedWhileClosed();
     void AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding_data();
     void AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding();
@@ -597,6 +599,41 @@ void TestMVMenuBar::HoveringATitleSwitchesMenusOnlyWhileOneIsOpen()
     }
     QTRY_COMPARE(OpenMenu(), F->Items[expectedItem]);
     QVERIFY(!F->Items[openFirst]->isVisible());
+}
+
+void TestMVMenuBar::AHoveredTitleIsNotDrawnAsChosen_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void TestMVMenuBar::AHoveredTitleIsNotDrawnAsChosen()
+{
+    // Guards against a title that looks open, or chosen by the keyboard, when the mouse merely
+    // passes over it.
+    QFETCH(QString, style);
+    QApplication::setStyle(new TMenuStyle(QStyleFactory::create(style)));
+    QVERIFY(ShowActive());
+    const QRect options = F->Bar->ButtonRect(1);
+    HoverTitle(*F, 1);
+    QTRY_COMPARE(F->Bar->findChild<QMenuBar *>()->activeAction(), F->Items[1]->menuAction());
+    const QImage hovered = F->Bar->grab(options).toImage();
+
+    ClickTitle(*F, 1);
+    QTRY_COMPARE(OpenMenu(), F->Items[1]);
+    QVERIFY(F->Bar->grab(options).toImage() != hovered);
+    CloseMenus();
+
+    // Alt alone: the keyboard is on the first title.
+    const QRect game = F->Bar->ButtonRect(0);
+    HoverTitle(*F, 0);
+    QTRY_COMPARE(F->Bar->findChild<QMenuBar *>()->activeAction(), F->Items[0]->menuAction());
+    const QImage hoveredGame = F->Bar->grab(game).toImage();
+    QTest::keyPress(&F->Window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&F->Window, Qt::Key_Alt);
+    QVERIFY(QApplication::focusWidget() && F->Bar->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(F->Bar->grab(game).toImage() != hoveredGame);
 }
 
 void TestMVMenuBar::DropDownsShowEntryStatesChangedWhileClosed()
