@@ -151,6 +151,8 @@ private slots:
     void windowHoldsNoHiddenFillerNorTheAuthorsMenu();
     void menuEntriesTellTheirKeyApartFromTheirName_data();
     void menuEntriesTellTheirKeyApartFromTheirName();
+    void commandKeysAreHeardEvenAsTheFirstKey_data();
+    void commandKeysAreHeardEvenAsTheFirstKey();
     void tileActionPressesExactlyAsAClick();
     void pressSpeaksTheTilesNewStateAndWhatItDid_data();
     void pressSpeaksTheTilesNewStateAndWhatItDid();
@@ -465,6 +467,37 @@ void TestBoardAccessible::menuEntriesTellTheirKeyApartFromTheirName()
     const QStringList binding = face->actionInterface()->keyBindingsForAction(press);
     QVERIFY(!binding.isEmpty());
     QCOMPARE(binding.last(), form.findChild<QAction *>(command)->shortcut().toString(QKeySequence::NativeText));
+}
+
+void TestBoardAccessible::commandKeysAreHeardEvenAsTheFirstKey_data()
+{
+    QTest::addColumn<int>("key"); // with Ctrl
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("focused"); // what takes the keys after it, if anything new
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Level : 1" << "";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "Lives : 2" << "";
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << "" << "Button2";
+}
+
+// Guards against a command key that a screen reader has nothing to say about, before any key
+// has been used on the board: the instructions opening with the focus left behind them.
+void TestBoardAccessible::commandKeysAreHeardEvenAsTheFirstKey()
+{
+    QFETCH(int, key);
+    QFETCH(QString, spoken);
+    QFETCH(QString, focused);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    if (!spoken.isEmpty())
+        QCOMPARE(Spoken(), QStringList{spoken});
+    if (focused.isEmpty())
+        return;
+    auto *control = form.findChild<QWidget *>(focused);
+    QVERIFY(control && control->isVisible());
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(WasTold(control, QAccessible::Focus));
 }
 
 // Guards against a tile a screen reader's own command cannot press, or presses otherwise than a
