@@ -634,6 +634,14 @@ void TestMVMenuBar::AHoveredTitleIsNotDrawnAsChosen()
     QTest::keyRelease(&F->Window, Qt::Key_Alt);
     QVERIFY(QApplication::focusWidget() && F->Bar->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(F->Bar->grab(game).toImage() != hoveredGame);
+
+    // Escape ends menu mode; the bar keeps the focus, as nothing else had it.
+    auto *titles = F->Bar->findChild<QMenuBar *>();
+    QTest::keyClick(titles, Qt::Key_Escape);
+    QCOMPARE(titles->activeAction(), nullptr);
+    HoverTitle(*F, 1);
+    QTRY_COMPARE(titles->activeAction(), F->Items[1]->menuAction());
+    QCOMPARE(F->Bar->grab(options).toImage(), hovered);
 }
 
 void TestMVMenuBar::DropDownsShowEntryStatesChangedWhileClosed()

@@ -211,6 +211,12 @@ bool MVMenuBar::eventFilter(QObject *watched, QEvent *event)
     // An open drop-down hands the arrow keys it has no use for on to the titles.
     if (watched == FTitles && event->type() == QEvent::KeyPress)
         return StepOpenMenu(static_cast<QKeyEvent *>(event)->key());
+    // Menu mode ended keeps the focus on the titles when nothing had it before. The keyboard
+    // is on no title then, and a mouse passing over one only hovers it: without the focus it is
+    // drawn hovered, not chosen.
+    if (watched == FTitles && event->type() == QEvent::MouseMove && FTitles->hasFocus()
+        && !FTitles->activeAction())
+        FTitles->clearFocus();
     return QToolBar::eventFilter(watched, event);
 }
 
