@@ -2,12 +2,14 @@
 // keyboard cursor, the announcements after a press, and the names of the status line and overlays.
 #include "fixture.h"
 
+#include "designer/designer.h"
 #include "rules/solver.h"
 #include "ui/boardaccessible.h"
 #include "ui/boardcursor.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMenu>
 #include <QWindow>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -95,6 +97,36 @@ QAccessibleInterface *Cell(const TForm1 &form, int index)
     return QAccessible::queryAccessibleInterface(form.Blocks[index]);
 }
 
+// Everything a screen reader finds by walking down from `root`, as it walks: children first
+// asked of their parent.
+QList<QAccessibleInterface *> TreeUnder(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> tree{root};
+    for (qsizetype i = 0; i < tree.size(); ++i)
+        for (int child = 0; child < tree[i]->childCount(); ++child)
+            if (QAccessibleInterface *face = tree[i]->child(child))
+                tree << face;
+    return tree;
+}
+
+QAccessibleInterface *FoundUnder(QAccessibleInterface *root, const QObject *object)
+{
+    for (QAccessibleInterface *face : TreeUnder(root))
+        if (face->object() == object)
+            return face;
+    return nullptr;
+}
+
+// The level authors' menu and everything in it.
+QList<QObject *> AuthorsMenu(const TForm1 &form)
+{
+    QList<QObject *> items{form.Special1, form.Special1->menuAction()};
+    for (QMenu *menu : {form.Special1, form.BlockType1})
+        for (QAction *entry : menu->actions())
+            items << entry;
+    return items;
+}
+
 } // namespace
 
 class TestBoardAccessible : public QObject
@@ -116,6 +148,11 @@ private slots:
     void pressAnnouncesTheNewStateOfEveryTileItChanges();
     void statusLineAndOverlaysHaveNames_data();
     void statusLineAndOverlaysHaveNames();
+    void windowHoldsNoHiddenFillerNorTheAuthorsMenu();
+    void menuEntriesTellTheirKeyApartFromTheirName_data();
+    void menuEntriesTellTheirKeyApartFromTheirName();
+    void commandKeysAreHeardEvenAsTheFirstKey_data();
+    void commandKeysAreHeardEvenAsTheFirstKey();
     void tileActionPressesExactlyAsAClick();
     void pressSpeaksTheTilesNewStateAndWhatItDid_data();
     void pressSpeaksTheTilesNewStateAndWhatItDid();
@@ -377,6 +414,90 @@ void TestBoardAccessible::statusLineAndOverlaysHaveNames()
     QVERIFY(face);
     QCOMPARE(face->role(), role);
     QCOMPARE(face->text(QAccessible::Name), name);
+}
+
+// Guards against a screen reader walking the window into things no player can see or use:
+// unnamed hidden fillers, or the level authors' menu in the players' build.
+void TestBoardAccessible::windowHoldsNoHiddenFillerNorTheAuthorsMenu()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    const QList<QObject *> authorsMenu = DesignerMenuShown() ? QList<QObject *>() : AuthorsMenu(form);
+    QStringList found;
+    for (QAccessibleInterface *face : TreeUnder(QAccessible::queryAccessibleInterface(&form))) {
+        QObject *object = face->object();
+        const QString which = QStringLiteral("%1 %2").arg(QLatin1String(object->metaObject()->className()),
+                                                          object->objectName());
+        if (face->role() == QAccessible::Client && face->state().invisible
+            && face->text(QAccessible::Name).isEmpty())
+            found << QStringLiteral("unnamed hidden filler: ") + which;
+        if (authorsMenu.contains(object))
+            found << QStringLiteral("authors' menu: ") + which;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String("; "))));
+}
+
+void TestBoardAccessible::menuEntriesTellTheirKeyApartFromTheirName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("command"); // the window's action that serves the key
+    QTest::addColumn<QString>("name");
+    QTest::newRow("new game") << "NewGame1" << "NewGame" << "New Game  (Quit current game)";
+    QTest::newRow("restart") << "RestartCurrentLevelloose1life1" << "RestartLevel"
+                             << "Restart Current Level  (Lose 1 life)";
+    QTest::newRow("instructions") << "Howtoplay1" << "Help" << "Instructions";
+}
+
+// Guards against a menu entry read out with its key label glued to its name, or telling a key
+// other than the one that runs its command.
+void TestBoardAccessible::menuEntriesTellTheirKeyApartFromTheirName()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    QAccessibleInterface *face = FoundUnder(QAccessible::queryAccessibleInterface(&form),
+                                            form.MainMenu1->findChild<QAction *>(entry));
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::MenuItem);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(face->actionInterface()->actionNames(), QStringList{press});
+    const QStringList binding = face->actionInterface()->keyBindingsForAction(press);
+    QVERIFY(!binding.isEmpty());
+    QCOMPARE(binding.last(), form.findChild<QAction *>(command)->shortcut().toString(QKeySequence::NativeText));
+}
+
+void TestBoardAccessible::commandKeysAreHeardEvenAsTheFirstKey_data()
+{
+    QTest::addColumn<int>("key"); // with Ctrl
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("focused"); // what takes the keys after it, if anything new
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Level : 1" << "";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "Lives : 2" << "";
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << "" << "Button2";
+}
+
+// Guards against a command key that a screen reader has nothing to say about, before any key
+// has been used on the board: the instructions opening with the focus left behind them.
+void TestBoardAccessible::commandKeysAreHeardEvenAsTheFirstKey()
+{
+    QFETCH(int, key);
+    QFETCH(QString, spoken);
+    QFETCH(QString, focused);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), Qt::ControlModifier);
+    if (!spoken.isEmpty())
+        QCOMPARE(Spoken(), QStringList{spoken});
+    if (focused.isEmpty())
+        return;
+    auto *control = form.findChild<QWidget *>(focused);
+    QVERIFY(control && control->isVisible());
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(WasTold(control, QAccessible::Focus));
 }
 
 // Guards against a tile a screen reader's own command cannot press, or presses otherwise than a

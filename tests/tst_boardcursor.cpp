@@ -469,8 +469,8 @@ void TestBoardCursor::escapeClosesTheInstructionsAsCloseHelpDoes()
     QVERIFY(!form.Panel4->isVisible());
     QVERIFY(form.RestartLevel->isEnabled());
     QVERIFY(form.RestartCurrentLevelloose1life1->isEnabled());
+    QVERIFY(form.BoardCursor->Shown()); // keys opened and closed the help: the keyboard is in use
 
-    Key(form, Qt::Key_Space);
     Key(form, Qt::Key_Space); // solved: the banner and the button are up
     Key(form, Qt::Key_I, Qt::ControlModifier);
     Key(form, Qt::Key_Escape);

@@ -3,8 +3,10 @@
 #include "ui/menustyle.h"
 #include "ui/mvmenubar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPainter>
 #include <QSignalSpy>
@@ -133,6 +135,21 @@ QImage EntryImage(QMenu *menu, QAction *entry)
     return menu->grab(menu->actionGeometry(entry)).toImage();
 }
 
+// The drop-down's entry as a screen reader reaches it: from the window, through the bar, its
+// title and the title's drop-down.
+QAccessibleInterface *EntryFace(Fixture &f, int title, QAction *entry)
+{
+    QAccessibleInterface *titles = nullptr;
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(f.Bar);
+    for (int i = 0; i < bar->childCount(); ++i)
+        if (bar->child(i)->role() == QAccessible::MenuBar)
+            titles = bar->child(i);
+    if (!titles)
+        return nullptr;
+    QAccessibleInterface *dropDown = titles->child(title)->child(0);
+    return dropDown->child(int(f.Items[title]->actions().indexOf(entry)));
+}
+
 // The offscreen platform cannot grab the keyboard or raise a window, and says so at every
 // drop-down; those notes would drown the test log.
 QtMessageHandler PassOnMessage = nullptr;
@@ -188,7 +205,12 @@ private slots:
     void RightOpensANestedSubMenuAndLeftClosesIt();
     void HoveringATitleSwitchesMenusOnlyWhileOneIsOpen_data();
     void HoveringATitleSwitchesMenusOnlyWhileOneIsOpen();
+    void AHoveredTitleIsNotDrawnAsChosen_data();
+    void AHoveredTitleIsNotDrawnAsChosen();
     void DropDownsShowEntryStatesChangedWhileClosed();
+    void AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding_data();
+    void AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding();
+    void AKeyLabelledEntryIsFoundAndPressedAsAScreenReaderDoes();
 
 private:
     // Shows the window and waits until it takes keys; Alt+letter needs an active window.
@@ -579,6 +601,49 @@ void TestMVMenuBar::HoveringATitleSwitchesMenusOnlyWhileOneIsOpen()
     QVERIFY(!F->Items[openFirst]->isVisible());
 }
 
+void TestMVMenuBar::AHoveredTitleIsNotDrawnAsChosen_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("Fusion") << QStringLiteral("Fusion");
+    QTest::newRow("Windows") << QStringLiteral("Windows");
+}
+
+void TestMVMenuBar::AHoveredTitleIsNotDrawnAsChosen()
+{
+    // Guards against a title that looks open, or chosen by the keyboard, when the mouse merely
+    // passes over it.
+    QFETCH(QString, style);
+    QApplication::setStyle(new TMenuStyle(QStyleFactory::create(style)));
+    QVERIFY(ShowActive());
+    const QRect options = F->Bar->ButtonRect(1);
+    HoverTitle(*F, 1);
+    QTRY_COMPARE(F->Bar->findChild<QMenuBar *>()->activeAction(), F->Items[1]->menuAction());
+    const QImage hovered = F->Bar->grab(options).toImage();
+
+    ClickTitle(*F, 1);
+    QTRY_COMPARE(OpenMenu(), F->Items[1]);
+    QVERIFY(F->Bar->grab(options).toImage() != hovered);
+    CloseMenus();
+
+    // Alt alone: the keyboard is on the first title.
+    const QRect game = F->Bar->ButtonRect(0);
+    HoverTitle(*F, 0);
+    QTRY_COMPARE(F->Bar->findChild<QMenuBar *>()->activeAction(), F->Items[0]->menuAction());
+    const QImage hoveredGame = F->Bar->grab(game).toImage();
+    QTest::keyPress(&F->Window, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(&F->Window, Qt::Key_Alt);
+    QVERIFY(QApplication::focusWidget() && F->Bar->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(F->Bar->grab(game).toImage() != hoveredGame);
+
+    // Escape ends menu mode; the bar keeps the focus, as nothing else had it.
+    auto *titles = F->Bar->findChild<QMenuBar *>();
+    QTest::keyClick(titles, Qt::Key_Escape);
+    QCOMPARE(titles->activeAction(), nullptr);
+    HoverTitle(*F, 1);
+    QTRY_COMPARE(titles->activeAction(), F->Items[1]->menuAction());
+    QCOMPARE(F->Bar->grab(options).toImage(), hovered);
+}
+
 void TestMVMenuBar::DropDownsShowEntryStatesChangedWhileClosed()
 {
     // Guards against drop-downs copied at SetMenu that miss later enabled and checked changes.
@@ -601,6 +666,71 @@ void TestMVMenuBar::DropDownsShowEntryStatesChangedWhileClosed()
     QSignalSpy restarted(F->Restart, &QAction::triggered);
     ClickEntry(OpenMenu(), F->Restart);
     QTRY_COMPARE(restarted.count(), 1);
+}
+
+void TestMVMenuBar::AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("name");
+    // As Linux screen readers take it: mnemonic;key path;shortcut.
+    QTest::addColumn<QString>("binding");
+
+    QTest::newRow("letter, label")
+        << "&New Game  (Quit current game)\tCtrl+N" << "New Game  (Quit current game)" << "N;;Ctrl+N";
+    QTest::newRow("no letter, label") << "Instructions\tCtrl+I" << "Instructions" << ";;Ctrl+I";
+    QTest::newRow("drawn ampersand, label") << "Save && &quit\tCtrl+Q" << "Save & quit" << "Q;;Ctrl+Q";
+    QTest::newRow("no label") << "&New" << "New" << "";
+}
+
+void TestMVMenuBar::AnEntryIsReadWithoutItsKeyLabelWhichIsItsKeyBinding()
+{
+    // Guards against a screen reader saying "tab Ctrl+N" as part of the entry's name, and
+    // never telling the key as the entry's key.
+    QFETCH(QString, caption);
+    QFETCH(QString, name);
+    QFETCH(QString, binding);
+    F->NewGame->setText(caption);
+    QVERIFY(ShowActive());
+    ClickTitle(*F, 0);
+    QTRY_COMPARE(OpenMenu(), F->Items[0]);
+
+    QAccessibleInterface *entry = EntryFace(*F, 0, F->NewGame);
+    QVERIFY(entry);
+    QCOMPARE(entry->object(), F->NewGame);
+    QCOMPARE(entry->role(), QAccessible::MenuItem);
+    QCOMPARE(entry->text(QAccessible::Name), name);
+    const QString press = QAccessibleActionInterface::pressAction();
+    QCOMPARE(entry->actionInterface()->keyBindingsForAction(press).join(u';'), binding);
+}
+
+void TestMVMenuBar::AKeyLabelledEntryIsFoundAndPressedAsAScreenReaderDoes()
+{
+    // Guards against an entry that a screen reader cannot place in its drop-down, whose
+    // highlight or greying it is not told, or whose press differs from a click.
+    F->Restart->setText(QStringLiteral("&Restart\tCtrl+R"));
+    QVERIFY(ShowActive());
+    QTest::keyClick(&F->Window, Qt::Key_G, Qt::AltModifier);
+    QTRY_COMPARE(OpenMenu(), F->Items[0]);
+    QMenu *game = OpenMenu();
+    QAccessibleInterface *restart = EntryFace(*F, 0, F->Restart);
+    QVERIFY(restart);
+    QAccessibleInterface *dropDown = QAccessible::queryAccessibleInterface(game);
+    QCOMPARE(restart->parent(), dropDown);
+    QCOMPARE(dropDown->indexOfChild(restart), int(game->actions().indexOf(F->Restart)));
+    QCOMPARE(restart->rect(), QRect(game->mapToGlobal(game->actionGeometry(F->Restart).topLeft()),
+                                    game->actionGeometry(F->Restart).size()));
+    QVERIFY(restart->state().disabled);
+    QSignalSpy triggered(F->Restart, &QAction::triggered);
+    restart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(triggered.count(), 0);
+
+    F->Restart->setEnabled(true);
+    QTest::keyClick(game, Qt::Key_Down);
+    QTRY_COMPARE(game->activeAction(), F->Restart);
+    QVERIFY(restart->state().focused);
+    QVERIFY(!restart->state().disabled && !restart->state().invisible);
+    restart->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(triggered.count(), 1);
 }
 
 QTEST_MAIN(TestMVMenuBar)

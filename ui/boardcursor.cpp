@@ -142,6 +142,15 @@ TBoardCursor::TBoardCursor(TForm1 &form)
         FInUse = false;
         Refresh();
     });
+    // The window's command keys are keys too: one that leaves the board covered, Ctrl+I above
+    // all, hands the keys to what covers it, so that a screen reader follows them there.
+    for (QAction *command : {form.NewGame, form.RestartLevel, form.Help})
+        connect(command, &QAction::triggered, this, [this] {
+            if (BoardOpen())
+                return;
+            FInUse = true;
+            Refresh();
+        });
 }
 
 bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)

@@ -35,9 +35,13 @@ QFrame *NewPanel(QWidget *parent, QFrame::Shadow shadow)
     return StylePanel(new QFrame(parent), shadow);
 }
 
+// A holder only keeps a picture for the tiles to copy and is never shown. It is a window of its
+// own that never opens, so that it is no control of the main window: a screen reader walking
+// the window's controls meets nothing there to read.
 TImage *NewPictureHolder(QWidget *parent, const QString &art)
 {
     auto *holder = new TImage(parent);
+    holder->setWindowFlag(Qt::Window);
     holder->SetAutoSize(true);
     holder->SetPicture(ArtPicture(art));
     holder->hide();
