@@ -1,10 +1,16 @@
-// A label that reads as a link and reports a click, and the line of labels around one.
+// A label that reads as a link and reports a click, the keys that reach and follow a link, and
+// the line of labels around one.
 #include "ui/linklabel.h"
 
 #include "ui/contrast.h"
+#include "ui/panelaccessible.h"
 #include "ui/textfit.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -59,6 +65,7 @@ TLinkLabel::TLinkLabel(const QString &text, const QFont &font, QWidget *parent)
     setFont(linkFont);
     Recolour();
     setCursor(Qt::PointingHandCursor);
+    MakeLink(this, [this] { emit Click(); });
 }
 
 // The link's colour follows its background, which the desktop's palette may change at any time.
@@ -94,6 +101,105 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Click();
+}
+
+TLinkKeys::TLinkKeys(QWidget *link, std::function<void()> follow)
+    : QObject(link)
+    , FLink(link)
+    , FFollow(std::move(follow))
+{
+    link->setFocusPolicy(Qt::TabFocus);
+    link->installEventFilter(this);
+}
+
+bool TLinkKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != FLink)
+        return false;
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // A window coming to the front hands its focus to its first control that takes Tab when
+        // none has it; a link takes the keys only when the player brings them, so that Space
+        // goes on pressing the board.
+        if (!FByKeys && FLink->focusPolicy() != Qt::NoFocus) {
+            FLink->setFocusPolicy(Qt::NoFocus);
+            QTimer::singleShot(0, FLink, [link = FLink] { link->setFocusPolicy(Qt::TabFocus); });
+        }
+        return false;
+    case QEvent::FocusIn:
+        FByKeys = true;
+        FLink->update();
+        return false;
+    case QEvent::FocusOut: {
+        // A box or a menu takes the keys for a while, and gives them back here.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            FByKeys = false;
+        FLink->update();
+        return false;
+    }
+    case QEvent::KeyPress:
+        return KeyPress(*static_cast<QKeyEvent *>(event));
+    case QEvent::Paint:
+        Paint(static_cast<QPaintEvent *>(event));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Enter and Space follow the link once however long they are held; an arrow hands the keys back
+// to the window, so that the board's cursor moves and the next Space presses a tile.
+bool TLinkKeys::KeyPress(const QKeyEvent &key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!key.isAutoRepeat())
+            Follow();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        FLink->clearFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// The link as it always looks, and while it has the keys a dotted frame around it, dark and light
+// by turns so that it shows on any background.
+void TLinkKeys::Paint(QPaintEvent *event)
+{
+    static_cast<QObject *>(FLink)->event(event);
+    if (!FLink->hasFocus())
+        return;
+    QPainter painter(FLink);
+    const QRect frame = FLink->rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(frame);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(frame);
+}
+
+void MakeLink(QWidget *link, std::function<void()> follow)
+{
+    InstallPanelAccessibility();
+    new TLinkKeys(link, std::move(follow));
+    // A screen reader may have met the control before it became a link: it meets it anew.
+    if (QAccessible::isActive())
+        QAccessible::deleteAccessibleInterface(
+            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(link)));
+}
+
+const TLinkKeys *LinkOf(const QWidget *widget)
+{
+    return widget->findChild<TLinkKeys *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 void FitInLine(std::initializer_list<QLabel *> labels, int rightEdge)
