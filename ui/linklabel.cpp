@@ -7,10 +7,11 @@
 #include "ui/textfit.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
+#include <QPointer>
 #include <vector>
 
 namespace {
@@ -103,12 +104,58 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit Click();
 }
 
+namespace {
+
+// Tab is the only way the keys come to a link. A window hands its focus to its first control that
+// takes Tab when it comes to the front, and on to the next one when the control holding it is
+// hidden; a link must not be that control, or Space would open the web page instead of pressing
+// the board. So links take Tab focus only while Tab is being pressed.
+class TTabGate : public QObject
+{
+public:
+    static TTabGate &Instance()
+    {
+        static TTabGate *gate = [] {
+            auto *made = new TTabGate(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        return *gate;
+    }
+
+    void Add(QWidget *link)
+    {
+        FLinks << link;
+        link->setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const Qt::FocusPolicy policy =
+            key == Qt::Key_Tab || key == Qt::Key_Backtab ? Qt::TabFocus : Qt::NoFocus;
+        FLinks.removeAll(nullptr);
+        for (QWidget *link : std::as_const(FLinks))
+            link->setFocusPolicy(policy);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    QList<QPointer<QWidget>> FLinks;
+};
+
+} // namespace
+
 TLinkKeys::TLinkKeys(QWidget *link, std::function<void()> follow)
     : QObject(link)
     , FLink(link)
     , FFollow(std::move(follow))
 {
-    link->setFocusPolicy(Qt::TabFocus);
+    TTabGate::Instance().Add(link);
     link->installEventFilter(this);
 }
 
@@ -117,27 +164,10 @@ bool TLinkKeys::eventFilter(QObject *watched, QEvent *event)
     if (watched != FLink)
         return false;
     switch (event->type()) {
-    case QEvent::WindowActivate:
-        // A window coming to the front hands its focus to its first control that takes Tab when
-        // none has it; a link takes the keys only when the player brings them, so that Space
-        // goes on pressing the board.
-        if (!FByKeys && FLink->focusPolicy() != Qt::NoFocus) {
-            FLink->setFocusPolicy(Qt::NoFocus);
-            QTimer::singleShot(0, FLink, [link = FLink] { link->setFocusPolicy(Qt::TabFocus); });
-        }
-        return false;
     case QEvent::FocusIn:
-        FByKeys = true;
+    case QEvent::FocusOut:
         FLink->update();
         return false;
-    case QEvent::FocusOut: {
-        // A box or a menu takes the keys for a while, and gives them back here.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            FByKeys = false;
-        FLink->update();
-        return false;
-    }
     case QEvent::KeyPress:
         return KeyPress(*static_cast<QKeyEvent *>(event));
     case QEvent::Paint:

@@ -31,7 +31,6 @@ private:
 
     QWidget *FLink;
     std::function<void()> FFollow;
-    bool FByKeys = false; // the keys brought the focus here, and it is to come back after a box
 };
 
 // Makes `link` a link for the keyboard and a screen reader; `follow` does what its click does.

@@ -32,23 +32,20 @@ public:
 
     QAccessible::State state() const override
     {
-        // Tab always comes to a link, even in the moment a window comes to the front.
+        // Tab always comes to a link, though only while it is pressed.
         QAccessible::State state = QAccessibleWidget::state();
         state.focusable = true;
         state.linked = true;
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        return QStringList{pressAction()} << QAccessibleWidget::actionNames();
-    }
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
 
     void doAction(const QString &name) override
     {
-        if (name != pressAction())
-            return QAccessibleWidget::doAction(name);
-        if (const TLinkKeys *link = LinkOf(widget()))
+        if (name == setFocusAction())
+            widget()->setFocus(Qt::OtherFocusReason);
+        else if (const TLinkKeys *link = LinkOf(widget()); link && name == pressAction())
             link->Follow();
     }
 
