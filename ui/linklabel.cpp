@@ -6,7 +6,6 @@
 #include "ui/panelaccessible.h"
 #include "ui/textfit.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -222,9 +221,7 @@ void MakeLink(QWidget *link, std::function<void()> follow)
     InstallPanelAccessibility();
     new TLinkKeys(link, std::move(follow));
     // A screen reader may have met the control before it became a link: it meets it anew.
-    if (QAccessible::isActive())
-        QAccessible::deleteAccessibleInterface(
-            QAccessible::uniqueId(QAccessible::queryAccessibleInterface(link)));
+    ForgetAccessible(link);
 }
 
 const TLinkKeys *LinkOf(const QWidget *widget)

@@ -139,6 +139,19 @@ void InstallPanelAccessibility()
     Q_UNUSED(installed);
 }
 
+void ForgetAccessible(QWidget *widget)
+{
+    // Asking makes the interface if there was none; either way the one made now is dropped.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void NamePicture(QWidget *picture, const QString &name)
+{
+    picture->setAccessibleName(name);
+    ForgetAccessible(picture);
+}
+
 QString ReadingText(const QWidget *root)
 {
     QList<QWidget *> controls = root->findChildren<QWidget *>();
