@@ -3,6 +3,9 @@
 // they show, and the About box's every text in reading order.
 #include "fixture.h"
 
+#include "ui/image.h"
+#include "ui/linklabel.h"
+#include "ui/panelaccessible.h"
 #include "ui/settings.h"
 
 #include <QAccessible>
@@ -73,6 +76,7 @@ private slots:
     void linkIsReachedWithTabAndFollowedAsAClick();
     void linkShowsTheFocusOnlyWhenTheKeysBringIt();
     void examplePicturesSayWhatTheyShow();
+    void controlAskedAboutBeforeIsMetAnewAsALinkOrPicture();
     void aboutBoxReadsEveryTextInReadingOrder();
     void bestGameFiguresAreLabelledByTheirCaptions();
 
@@ -207,6 +211,23 @@ void TestPanelsAccessible::examplePicturesSayWhatTheyShow()
         QVERIFY2(face->text(QAccessible::Name).startsWith(QLatin1String(control.Start)),
                  qPrintable(face->text(QAccessible::Name)));
     }
+}
+
+// Guards against a screen reader that asked about a control before it was made a link or named
+// keeping what it was told then: a nameless filler.
+void TestPanelsAccessible::controlAskedAboutBeforeIsMetAnewAsALinkOrPicture()
+{
+    QWidget holder;
+    auto *link = new TImage(&holder);
+    auto *picture = new TImage(&holder);
+    QCOMPARE(Face(link)->role(), QAccessible::Client);
+    QCOMPARE(Face(picture)->role(), QAccessible::Client);
+    link->setAccessibleName(QStringLiteral("Maker"));
+    MakeLink(link, [] {});
+    NamePicture(picture, QStringLiteral("A cross of tiles"));
+    QCOMPARE(Face(link)->role(), QAccessible::Link);
+    QCOMPARE(Face(picture)->role(), QAccessible::Graphic);
+    QCOMPARE(Face(picture)->text(QAccessible::Name), QStringLiteral("A cross of tiles"));
 }
 
 // Guards against an About box whose short lines (the game's name, the maker, the web address)
