@@ -98,6 +98,7 @@ private slots:
     void linkColour_data();
     void linkColour();
     void everyTextReadsOnADarkPalette();
+    void almostReadableLinkColourIsDrawnLighter();
     void linksKeepTheirBlueOnTheDesignedColours();
     void cleanup();
 };
@@ -137,6 +138,9 @@ void TestDarkPalette::linkColour_data()
                                                         << QColor(120, 180, 255);
     QTest::newRow("dark desktop, dark link colour") << QColor(45, 45, 48) << QColor(30, 80, 170) << QColor();
     QTest::newRow("black, no link colour") << QColor(Qt::black) << QColor() << QColor();
+    // GNOME's blue on the dark grey reads at about 3.6:1: close, but not enough.
+    QTest::newRow("dark desktop, link colour almost readable") << QColor(45, 45, 48)
+                                                               << QColor(53, 132, 228) << QColor();
 }
 
 // Guards against a link that loses its designed blue where blue reads, or stays unreadable on a
@@ -192,6 +196,34 @@ void TestDarkPalette::everyTextReadsOnADarkPalette()
     QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
     CheckEveryTextReads(AboutBox, QStringLiteral("About box"));
     AboutBox->hide();
+}
+
+// Guards against a link left in the desktop's own link colour where it reads only at about 3.6:1
+// on the dark panel behind it: the instructions' link is drawn in the lighter blue.
+void TestDarkPalette::almostReadableLinkColourIsDrawnLighter()
+{
+    QPalette dark = DarkPalette();
+    const QColor almost(53, 132, 228);
+    dark.setColor(QPalette::Link, almost);
+    QApplication::setPalette(dark);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.Howtoplay1->trigger();
+    QVERIFY(form.Label17->isVisible());
+    const QImage shown = form.grab().toImage();
+    const QRect area(form.Label17->mapTo(&form, QPoint()), form.Label17->size());
+    const QColor background = shown.pixelColor(area.topLeft() + QPoint(0, area.height() / 2));
+    QVERIFY2(qAbs(ContrastRatio(almost, background) - 3.6) < 0.1,
+             qPrintable(QString::number(ContrastRatio(almost, background))));
+    bool lighterBlue = false, desktopBlue = false;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            lighterBlue |= pixel.blue() == 255 && pixel.red() == pixel.green() && pixel.red() > 0;
+            desktopBlue |= pixel == almost;
+        }
+    QVERIFY(lighterBlue);
+    QVERIFY(!desktopBlue);
 }
 
 // Guards against a link recoloured where its designed blue reads.

@@ -8,6 +8,7 @@
 #include "ui/fonts.h"
 #include "ui/linklabel.h"
 #include "ui/mainwindow.h"
+#include "ui/panelaccessible.h"
 #include "ui/settings.h"
 #include "ui/textfit.h"
 #include "ui/weblinks.h"
@@ -71,6 +72,7 @@ QPoint ScreenCentrePlace(const QRect &screen, const QSize &box)
 TAboutBox::TAboutBox(QWidget *owner)
     : TBuiltOnShow<QDialog>(owner, [this] { BuildContents(); })
 {
+    InstallPanelAccessibility();
     AboutBox = this;
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Tessaro"));

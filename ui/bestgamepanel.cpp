@@ -55,6 +55,10 @@ void TForm1::BuildBestGamePanel()
                       Qt::AlignLeft | Qt::AlignTop);
     lbName->setFixedHeight(NameHeight);
     lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - NameLeft);
+    // Each caption names the figure under it, for a screen reader that reads a figure alone.
+    Label2->setBuddy(lbLevel);
+    Label3->setBuddy(lbMoves);
+    Label4->setBuddy(lbName);
     Bevel1 = NewRule(Panel2, "Bevel1", 120);
     Button1 = new QPushButton(QStringLiteral("&New Game"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/linklabel.h"
 #include "ui/mainwindow.h"
+#include "ui/panelaccessible.h"
 #include "ui/settings.h"
 #include "ui/textfit.h"
 
@@ -87,9 +88,17 @@ TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint 
 void TForm1::BuildHelpPanel()
 {
     Image14 = NewExample(Panel4, "Image14", QStringLiteral("example_before"), {16, 212});
+    NamePicture(Image14, QStringLiteral(
+        "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
+        "middle tile, which is dark"));
     Image15 = NewExample(Panel4, "Image15", QStringLiteral("example_after"), {232, 212});
+    NamePicture(Image15, QStringLiteral(
+        "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
+        "the ends are still lit"));
     Label15 = NewLabel(Panel4, "Label15", QStringLiteral("< - becomes ->"), {116, 236, 88, 16});
     Label15->setFont(FittingFont(Label15->font(), {Label15->text()}, Label15->width()));
+    // The arrows point from one picture to the other; read aloud they are only punctuation.
+    Label15->setAccessibleName(QStringLiteral("becomes"));
 
     Label16 = NewLabel(Panel4, "Label16", QStringLiteral("Tessaro is made by"),
                        {TextLeft, 384, 109, 16});

@@ -7,7 +7,9 @@
 #include "ui/boardcursor.h"
 #include "ui/builtonshow.h"
 #include "ui/fonts.h"
+#include "ui/linklabel.h"
 #include "ui/mvmenubar.h"
+#include "ui/settings.h"
 #include "ui/windowframe.h"
 
 #include <QLabel>
@@ -146,6 +148,9 @@ void TForm1::BuildDesignedControls()
     Image16->setGeometry(4, 492, 145, 41);
     Image16->setCursor(Qt::PointingHandCursor);
     connect(Image16, &TImage::Click, this, Guarded([this] { Image16Click(); }));
+    // The foot of the side picture shows the maker's name, and is a link to its page.
+    Image16->setAccessibleName(MakerName());
+    MakeLink(Image16, [this] { emit Image16->Click(); });
 
     StatusBar1 = new QFrame(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
