@@ -75,6 +75,17 @@ bool WasTold(QObject *object, QAccessible::Event type)
     return false;
 }
 
+// The board indexes of the tiles told of an event of this type. Unlike HeardAbout, it is safe
+// after a message box or a dialog, whose widgets are gone by the time it is asked.
+QList<int> TilesTold(const TForm1 &form, QAccessible::Event type)
+{
+    QList<int> indexes;
+    for (TBlock *tile : form.Blocks)
+        if (WasTold(tile, type))
+            indexes << tile->BlockNumber();
+    return indexes;
+}
+
 // Everything the window's voice said, in order, read as a screen reader does: once the step is
 // over.
 QStringList Spoken()
@@ -158,6 +169,7 @@ private slots:
     void pressSpeaksTheTilesNewStateAndWhatItDid();
     void blockerBesideAPressIsNotAnnounced();
     void loadAnnouncesOnlyTheTilesThatChanged();
+    void gameOverKeepsTheTilesQuietUntilALevelIsBack();
     void firstKeySaysHowToPlayByKeys();
     void gameEventsAreSpokenWhereTheKeysAre();
     void creditsTakeTheKeysAndAreSpokenWhole();
@@ -592,6 +604,38 @@ void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
     const QList<int> changed{48, 58, 59, 60, 70};
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
+}
+
+// Guards against the game over's pictures flooding a screen reader with a hundred tiles, which
+// then drops today's best game and the next level, and against a new game whose tiles leave it
+// believing the board it last heard.
+void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    for (int k = 0; k < StartLives; ++k)
+        QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(form.Lives, 0);
+    PressTile(form, 59); // the board as lost differs from level 1 in these tiles
+    const QList<int> pressed{48, 58, 59, 60, 70};
+
+    ModalAnswerer answerer;
+    answerer.Queue(Answer::Ok());
+    answerer.Queue(Answer::Type(QStringLiteral("Ada"), Answer::Enter));
+    Events().clear();
+    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY(!form.Panel2->isHidden());
+    QCOMPARE(TilesTold(form, QAccessible::StateChanged), QList<int>{});
+    QCOMPARE(TilesTold(form, QAccessible::NameChanged), QList<int>{});
+    QVERIFY(Spoken().last().startsWith(QLatin1String("Today's best game")));
+
+    Events().clear();
+    Key(form, Qt::Key_Space);
+    QCOMPARE(form.CurrentLevel, 1);
+    QVERIFY(form.Panel2->isHidden());
+    QCOMPARE(TilesTold(form, QAccessible::StateChanged), pressed);
+    QCOMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level : 1")});
 }
 
 // Guards against a first key that says where the cursor is but not how to play by keys.

@@ -20,17 +20,39 @@ TBlock::TBlock(QWidget *owner)
 
 void TBlock::SetState(bool value)
 {
-    const bool changed = value != FState;
     FState = value;
     ShowFace();
-    // A blocker is spoken as a blocker whatever its state.
-    if (changed && !FBlocker)
+    TellChange();
+}
+
+void TBlock::SetSpeaking(bool speaking)
+{
+    if (speaking == FSpeaking)
+        return;
+    FSpeaking = speaking;
+    TellChange();
+}
+
+// A blocker is spoken as a blocker whatever its state; a tile that becomes or stops being a
+// blocker also tells that it became unavailable or available.
+void TBlock::TellChange()
+{
+    if (!FSpeaking)
+        return;
+    if (FBlocker != FSpokenBlocker) {
+        QAccessible::State unavailable;
+        unavailable.disabled = true;
+        AnnounceChange(unavailable);
+    } else if (!FBlocker && FState != FSpokenState) {
         AnnounceChange(QAccessible::State{});
+    }
 }
 
 // A screen reader hears the tile's new state; without one, nothing is asked or made.
 void TBlock::AnnounceChange(QAccessible::State alsoChanged)
 {
+    FSpokenState = FState;
+    FSpokenBlocker = FBlocker;
     if (!QAccessible::isActive())
         return;
     alsoChanged.checked = true;
@@ -54,13 +76,8 @@ void TBlock::ShowFace()
 
 void TBlock::SetBlocker(bool value)
 {
-    const bool changed = value != FBlocker;
     FBlocker = value;
-    if (changed) {
-        QAccessible::State unavailable;
-        unavailable.disabled = true;
-        AnnounceChange(unavailable);
-    }
+    TellChange();
 }
 
 void TBlock::SetPicture1(const QPixmap *picture)

@@ -31,6 +31,9 @@ public:
     void SetState(bool value);
     // Takes effect on the face at the next SetState.
     void SetBlocker(bool value);
+    // A silent tile tells a screen reader nothing of its changes; once it speaks again, it tells
+    // whether it stands otherwise than when it last spoke.
+    void SetSpeaking(bool speaking);
     // The tile refers to the pictures, it doesn't own them; a new one shows at the next SetState.
     void SetPicture1(const QPixmap *picture);
     void SetPicture2(const QPixmap *picture);
@@ -48,6 +51,7 @@ private:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int y);
     void ShowFace();
     void AnnounceChange(QAccessible::State alsoChanged);
+    void TellChange();
 
     const QPixmap *FPicture1 = nullptr; // lit face
     const QPixmap *FPicture2 = nullptr; // background face, the darker one
@@ -57,4 +61,8 @@ private:
     bool FPicture2Assigned = false;
     bool FState = false;
     bool FBlocker = false;
+    bool FSpeaking = true;
+    // What a screen reader last heard of the tile.
+    bool FSpokenState = false;
+    bool FSpokenBlocker = false;
 };

@@ -24,13 +24,23 @@ void TForm1::ShowGame(const TGameChanges &changes)
 }
 
 // Only the tiles that changed are touched, so a press repaints five tiles at most.
+// Once the game is over the board shows a picture, not a level: its tiles keep quiet, or a screen
+// reader, busy with a hundred tiles nobody plays, would drop what the game over says. When a level
+// is back, a tile speaks only if it stands otherwise than before the game was lost.
 void TForm1::ShowTiles(const std::vector<int> &tiles)
 {
+    const bool speaking = !GameOver;
+    if (!speaking)
+        for (TBlock *tile : Blocks)
+            tile->SetSpeaking(false);
     const BoardFlags &board = Game.Board();
     for (int index : tiles) {
         Blocks[index]->SetBlocker(board[index].Blocker);
         Blocks[index]->SetState(board[index].State);
     }
+    if (speaking)
+        for (TBlock *tile : Blocks)
+            tile->SetSpeaking(true);
 }
 
 // What covers the board: the banner and the next-level button over a solved level, the credits

@@ -344,20 +344,22 @@ class Play:
         self.wait_for_game(lambda: self.probe.status("Lives") == START_LIVES,
                            "New Game did not start a game")
 
+    def click_item(self, role, name, what):
+        """Clicks the item once it shows."""
+        self.click(wait_until(lambda: self.probe.centre_of(role, name), GAME_TIMEOUT, what,
+                              poll=0.25))
+
     def last_block_and_the_credits(self):
-        # Options, Starting level of difficulty, its fifth entry: "Bring it on!". Each menu takes
-        # keys once it shows.
+        # Options, Starting level of difficulty, "Bring it on!", and Yes, clicked as a sighted
+        # helper would: on a busy machine Qt hands the keys to Orca first, and when Orca is slow
+        # to answer, a menu's keys can reach the game late, out of turn.
         self.settle()
-        self.desktop.keys("alt+o")
-        self.wait_for_game(
-            lambda: self.probe.centre_of("menu item", "Starting level of difficulty"),
-            "the Options menu did not open")
-        self.desktop.keys("Down", "Right")
-        self.wait_for_game(lambda: self.probe.centre_of("menu item", "Bring it on!"),
-                           "the starting levels did not open")
-        self.desktop.keys("Down", "Down", "Down", "Down", "Return")
+        self.click_item("menu item", "Options", "the menu bar has no Options")
+        self.click_item("menu item", "Starting level of difficulty",
+                        "the Options menu did not open")
+        self.click_item("menu item", "Bring it on!", "the starting levels did not open")
         self.desktop.wait_for_window(MESSAGE_TITLE)
-        self.desktop.keys("alt+y")
+        self.click_item("push button", "Yes", "the message has no Yes")
         self.desktop.wait_for_window(PASSWORD_TITLE)
         self.desktop.type_text(LAST_BLOCK_PASSWORD)
         self.desktop.keys("Return")
