@@ -635,7 +635,8 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     QVERIFY(form.Panel2->isHidden());
     QCOMPARE(TilesTold(form, QAccessible::StateChanged), pressed);
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level : 1")});
+    // The Space is the run's first key for the board, so the way to play by keys comes first.
+    QCOMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level : 1")}));
 }
 
 // Guards against a first key that says where the cursor is but not how to play by keys.
