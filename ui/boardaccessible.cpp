@@ -3,6 +3,7 @@
 
 #include "ui/boardcursor.h"
 #include "ui/mainwindow.h"
+#include "ui/panelaccessible.h"
 
 #include <QAccessibleWidget>
 #include <QFrame>
@@ -217,11 +218,7 @@ QString PanelText(const QWidget *panel)
 {
     QList<QLabel *> labels = panel->findChildren<QLabel *>();
     labels.removeIf([](const QLabel *label) { return label->isHidden() || label->text().isEmpty(); });
-    std::stable_sort(labels.begin(), labels.end(), [panel](const QLabel *a, const QLabel *b) {
-        const QPoint pa = a->mapTo(panel, QPoint());
-        const QPoint pb = b->mapTo(panel, QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    SortInReadingOrder(labels, panel);
     QStringList texts;
     for (const QLabel *label : labels)
         texts << label->text();

@@ -8,7 +8,6 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 
-#include <algorithm>
 
 namespace {
 
@@ -158,11 +157,7 @@ QString ReadingText(const QWidget *root)
     controls.removeIf([root](const QWidget *widget) {
         return !widget->isVisibleTo(root) || ReadText(widget).isEmpty();
     });
-    std::stable_sort(controls.begin(), controls.end(), [root](const QWidget *a, const QWidget *b) {
-        const QPoint pa = a->mapTo(root, QPoint());
-        const QPoint pb = b->mapTo(root, QPoint());
-        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-    });
+    SortInReadingOrder(controls, root);
     QStringList texts;
     for (const QWidget *widget : controls)
         texts << ReadText(widget);

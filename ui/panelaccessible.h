@@ -2,9 +2,11 @@
 // follow, a picture by what it shows, and the box's every text in reading order.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+#include <algorithm>
 
 // Once for the program; later calls do nothing.
 void InstallPanelAccessibility();
@@ -15,6 +17,18 @@ void ForgetAccessible(QWidget *widget);
 
 // Names a picture by what it shows, for a screen reader.
 void NamePicture(QWidget *picture, const QString &name);
+
+// Puts controls inside `root` in the order a sighted player reads them: line by line from the top,
+// each line from the left.
+template <typename Control>
+void SortInReadingOrder(QList<Control *> &controls, const QWidget *root)
+{
+    std::stable_sort(controls.begin(), controls.end(), [root](const Control *a, const Control *b) {
+        const QPoint pa = a->mapTo(root, QPoint());
+        const QPoint pb = b->mapTo(root, QPoint());
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+}
 
 // The texts and named pictures inside `root` that are showing, as a sighted player reads them:
 // line by line from the top, each line from the left.
