@@ -1,12 +1,29 @@
 // The fonts the windows are drawn in, asked for by name with a fallback family.
 #include "ui/fonts.h"
 
+#include <QStringList>
+
 namespace {
+
+// Windows' font matching reads no style hint: a family it lacks becomes its default face, a
+// serif one. There the fallback is a list of the usual faces of the kind, the first one present
+// drawing the text: the faces Windows ships, then those a Linux desktop lends to Wine.
+QStringList WindowsFallbacks(QFont::StyleHint kind)
+{
+    if (kind == QFont::Monospace)
+        return {QStringLiteral("Consolas"), QStringLiteral("Lucida Console"),
+                QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
 
 QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize, bool bold)
 {
     QFont font(family);
     font.setStyleHint(fallback);
+#ifdef Q_OS_WIN
+    font.setFamilies(QStringList{family} + WindowsFallbacks(fallback));
+#endif
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;

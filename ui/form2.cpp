@@ -24,7 +24,8 @@ TForm2::TForm2(QWidget *owner)
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Enter Level Password"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(ClientWidth, ClientHeight);
 }
 

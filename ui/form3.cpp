@@ -25,7 +25,8 @@ TForm3::TForm3(QWidget *owner)
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Enter Your Name!"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
     SetOuterSize(this, NameDialogOuterSize);
 }
 

@@ -61,9 +61,11 @@ TForm1::TForm1(QWidget *owner)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(ApplicationTitle));
+    // A single fixed frame: on Windows the last hint takes away the sizing border, which the
+    // fixed size alone leaves in place.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(ProgramIcon());
     setFont(SansFont());
     setFixedSize(ClientWidth, ClientHeight);
