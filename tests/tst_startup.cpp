@@ -154,7 +154,10 @@ void TestStartup::programsTheGameStartsGetThePlayersOwnSetting_data()
     QTest::addColumn<QByteArray>("platform");
     QTest::newRow("none set") << QByteArray();
     QTest::newRow("the player's Wayland") << QByteArray("wayland");
+#ifndef Q_OS_WIN
+    // Windows keeps no empty variable: setting one to nothing takes it away.
     QTest::newRow("set empty") << QByteArray("");
+#endif
 }
 
 // Guards against a browser started with the game's own platform list (X11 first on a Wayland
@@ -167,7 +170,12 @@ void TestStartup::programsTheGameStartsGetThePlayersOwnSetting()
     SetVariable("DISPLAY", ":0");
     SetVariable("XDG_RUNTIME_DIR", "/run/user/1000");
     SetVariable("QT_QPA_PLATFORM", platform);
+#ifdef Q_OS_WIN
+    // Windows has one platform, and the game asks for none of its own.
+    const QByteArray asked = platform;
+#else
     const QByteArray asked = PlatformsToTry();
+#endif
 
     TPlatformChoice choice;
     QCOMPARE(Variable("QT_QPA_PLATFORM"), asked);
