@@ -48,6 +48,13 @@ QByteArray LevelMapText(const BoardFlags &board)
 
 QString LevelMapFolder()
 {
+#ifdef Q_OS_WIN
+    // The level authors keep their maps in one folder of drive C; the documents folder stands in
+    // where it is missing.
+    const QString levels = QStringLiteral("C:/tesso/levels");
+    if (QFileInfo(levels).isDir())
+        return levels;
+#endif
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }

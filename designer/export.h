@@ -13,7 +13,8 @@
 // Every line ends the platform's way, so the file is 384 bytes with "\n" and 396 with "\r\n".
 QByteArray LevelMapText(const BoardFlags &board);
 
-// Where the export dialog opens: the author's documents folder, or the home folder without one.
+// Where the export dialog opens: on Windows C:\tesso\levels where it is there; otherwise the
+// author's documents folder, or the home folder without one.
 QString LevelMapFolder();
 
 // What the author is told when the file could not be written, wrappable at any width.

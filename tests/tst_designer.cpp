@@ -17,24 +17,30 @@
 #include <QMenu>
 #include <QScopeGuard>
 #include <QDirIterator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <grp.h>
-#include <optional>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
-#include <utility>
-#include <vector>
+#else
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -268,6 +274,7 @@ QStringList Export(TForm1 &form, const QString &name,
 // What a file held before the export, in every file a test sets up.
 const QByteArray OldContent(1000, 'o');
 
+#ifdef Q_OS_UNIX
 // The writer must stop at this size in the "disk fills while writing" cases: less than a map.
 constexpr rlim_t FileSizeLimit = 100;
 
@@ -470,6 +477,32 @@ bool BrokenPipePending()
     sigemptyset(&pending);
     return sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
 }
+#else
+// Windows' own words for `error`, as the author reads them in the failure's sentence.
+QString SystemWords(DWORD error)
+{
+    wchar_t *text = nullptr;
+    FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                   nullptr, error, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
+    QString words = QString::fromWCharArray(text).trimmed();
+    LocalFree(text);
+    if (words.endsWith(u'.'))
+        words.chop(1);
+    return words;
+}
+
+// How many names the file at `path` has.
+int NamesOf(const std::wstring &path)
+{
+    const HANDLE file = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    BY_HANDLE_FILE_INFORMATION information{};
+    const bool known = file != INVALID_HANDLE_VALUE && GetFileInformationByHandle(file, &information);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return known ? int(information.nNumberOfLinks) : 0;
+}
+#endif
 
 } // namespace
 
@@ -491,9 +524,10 @@ private slots:
     void exportWritesTheBoardAsItStands_data();
     void exportWritesTheBoardAsItStands();
     void exportDialogOpensAfreshInTheDocumentsFolder();
-    void exportFolderIsTheHomeFolderWithoutDocuments();
     void replacingAFileAsksFirstAndReplacesItWhole_data();
     void replacingAFileAsksFirstAndReplacesItWhole();
+#ifdef Q_OS_UNIX
+    void exportFolderIsTheHomeFolderWithoutDocuments();
     void exportReplacesOnlyTheContentOrTellsWhy_data();
     void exportReplacesOnlyTheContentOrTellsWhy();
     void exportToAPipeNeverWaitsOnItsReader_data();
@@ -502,6 +536,11 @@ private slots:
     void aReaderThatLeftFailsTheWriteWithoutEndingTheGame();
     void exportTakesEveryNameTheFolderTakes_data();
     void exportTakesEveryNameTheFolderTakes();
+#else
+    void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
+    void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
+    void exportKeepsTheFileItsNameLeadsToOrTellsWhy();
+#endif
     void writeWayFollowsWhatTheFileIs_data();
     void writeWayFollowsWhatTheFileIs();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data();
@@ -514,7 +553,13 @@ private slots:
     void designerMenuIsShownOnlyInTheAuthorsBuild();
 
 private:
+#ifdef Q_OS_WIN
+    // The level authors' folder, which the export offers whenever it is there.
+    QString Documents() const { return QStringLiteral("C:/tesso/levels"); }
+    bool FMadeLevelsFolder = false;
+#else
     QString Documents() const { return FHome.path() + QStringLiteral("/Documents"); }
+#endif
 
     QTemporaryDir FHome;
     QByteArray FOldHome, FOldConfig;
@@ -528,7 +573,14 @@ void TestDesigner::initTestCase()
     FOldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", QFile::encodeName(FHome.path()));
     qunsetenv("XDG_CONFIG_HOME");
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists(Documents()))
+        QSKIP("C:\\tesso\\levels is there already: the export's tests would write into it");
+    QVERIFY(QDir().mkpath(Documents()));
+    FMadeLevelsFolder = true;
+#else
     QVERIFY(QDir(FHome.path()).mkdir(QStringLiteral("Documents")));
+#endif
     // An ordinary user must reach the folders when a test drops root.
     const auto open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
@@ -539,6 +591,13 @@ void TestDesigner::initTestCase()
 void TestDesigner::cleanup()
 {
     QVERIFY(NoTopLevelWindowVisible());
+#ifdef Q_OS_WIN
+    // Windows removes no read-only file.
+    for (QDirIterator it(Documents(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+         it.hasNext();)
+        SetFileAttributesW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(it.next()).utf16()),
+                           FILE_ATTRIBUTE_NORMAL);
+#endif
     // A link is removed, never followed: one of them leads to a device.
     const QDir documents(Documents());
     for (const QString &entry : EntriesOf(Documents())) {
@@ -554,6 +613,10 @@ void TestDesigner::cleanup()
 
 void TestDesigner::cleanupTestCase()
 {
+#ifdef Q_OS_WIN
+    if (FMadeLevelsFolder)
+        QDir(QStringLiteral("C:/tesso")).removeRecursively();
+#endif
     qputenv("HOME", FOldHome);
     if (!FOldConfig.isEmpty())
         qputenv("XDG_CONFIG_HOME", FOldConfig);
@@ -678,6 +741,7 @@ void TestDesigner::exportDialogOpensAfreshInTheDocumentsFolder()
     QDir(elsewhere).removeRecursively();
 }
 
+#ifdef Q_OS_UNIX
 // Guards against a dialog that opens on a folder that isn't there.
 void TestDesigner::exportFolderIsTheHomeFolderWithoutDocuments()
 {
@@ -688,6 +752,7 @@ void TestDesigner::exportFolderIsTheHomeFolderWithoutDocuments()
     QVERIFY(QDir().rename(papers, Documents()));
     QCOMPARE(folder, FHome.path());
 }
+#endif
 
 void TestDesigner::replacingAFileAsksFirstAndReplacesItWhole_data()
 {
@@ -713,6 +778,7 @@ void TestDesigner::replacingAFileAsksFirstAndReplacesItWhole()
     QCOMPARE(Contents(path), replaced ? CatalogueEntry(Levels().LevelData[0]) : old);
 }
 
+#ifdef Q_OS_UNIX
 void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy_data()
 {
     QTest::addColumn<QStringList>("setup");
@@ -935,6 +1001,109 @@ void TestDesigner::exportTakesEveryNameTheFolderTakes()
     if (reason.isEmpty())
         QCOMPARE(Contents(path), CatalogueEntry(Levels().LevelData[0]));
 }
+
+#else
+
+// Guards against a dialog that opens on a folder that isn't there.
+void TestDesigner::exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder()
+{
+    QCOMPARE(LevelMapFolder(), Documents());
+    const QString elsewhere = QStringLiteral("C:/tesso/elsewhere");
+    QVERIFY(QDir().rename(Documents(), elsewhere));
+    const QString folder = LevelMapFolder();
+    QVERIFY(QDir().rename(elsewhere, Documents()));
+    QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy_data()
+{
+    // Lines such as "file old.tlm", "read-only old.tlm", "hardlink other.tlm old.tlm" (a second
+    // name for old.tlm) and "folder maps".
+    QTest::addColumn<QStringList>("setup");
+    QTest::addColumn<QString>("typed");
+    // A failure's reason, with %1 for the levels folder; none when the export succeeds.
+    QTest::addColumn<QString>("reason");
+    // The files that hold the map afterwards; every other file keeps its old content.
+    QTest::addColumn<QStringList>("written");
+    const QString longFolder(150, u'f');
+    const QString longName(120, u'n');
+
+    QTest::newRow("a file") << QStringList{"file old.tlm"} << "old" << "" << QStringList{"old.tlm"};
+    QTest::newRow("a file with a second name")
+        << QStringList{"file old.tlm", "hardlink other.tlm old.tlm"} << "old" << ""
+        << QStringList{"old.tlm", "other.tlm"};
+    QTest::newRow("a path longer than 260 characters")
+        << QStringList{"folder " + longFolder, "file " + longFolder + '/' + longName + ".tlm"}
+        << longFolder + '/' + longName << "" << QStringList{longFolder + '/' + longName + ".tlm"};
+    QTest::newRow("a read-only file")
+        << QStringList{"read-only old.tlm"} << "old"
+        << SystemWords(ERROR_ACCESS_DENIED) + " (the file %1\\old.tlm)" << QStringList{};
+    QTest::newRow("a folder that isn't there")
+        << QStringList{} << "missing/level" << SystemWords(ERROR_PATH_NOT_FOUND) + " (the folder %1\\missing)"
+        << QStringList{};
+}
+
+// Guards against an export that makes another file of the one the name leads to (a second name
+// that no longer shares the map, a read-only file written over), leaves a temporary file behind,
+// fails on a long path, or fails without saying whether the folder or the file said no.
+void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy()
+{
+    QFETCH(QStringList, setup);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QStringList, written);
+    // With the prefix that lifts the 260-character limit.
+    const auto native = [this](const QString &name) {
+        return (QStringLiteral("\\\\?\\") + QDir::toNativeSeparators(Documents() + u'/' + name)).toStdWString();
+    };
+    for (const QString &line : setup) {
+        const QStringList words = line.split(u' ');
+        const QString path = Documents() + u'/' + words[1];
+        if (words[0] == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (words[0] == u"hardlink")
+            QVERIFY(CreateHardLinkW(native(words[1]).c_str(), native(words[2]).c_str(), nullptr));
+        else
+            QVERIFY(WriteFile(path, OldContent));
+        if (words[0] == u"read-only")
+            QVERIFY(SetFileAttributesW(native(words[1]).c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    GameWindows windows;
+    const QString path = Documents() + u'/' + typed + QStringLiteral(".tlm");
+    QStringList expected{ExportDialogShown};
+    if (QFileInfo::exists(path))
+        expected << QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+    if (!reason.isEmpty())
+        expected << QStringLiteral("Could not export the level map to %1: %2.")
+                        .arg(QDir::toNativeSeparators(path), reason.arg(QDir::toNativeSeparators(Documents())));
+    QStringList before;
+    for (QDirIterator it(Documents(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        before << it.next();
+
+    QCOMPARE(Export(windows.Form, typed, {QMessageBox::Yes}), expected);
+    QStringList after;
+    for (QDirIterator it(Documents(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        after << it.next();
+    before.sort();
+    after.sort();
+    QCOMPARE(after, before);
+    for (const QString &line : setup) {
+        const QStringList words = line.split(u' ');
+        if (words[0] == u"folder")
+            continue;
+        QCOMPARE(Contents(Documents() + u'/' + words[1]),
+                 written.contains(words[1]) ? CatalogueEntry(Levels().LevelData[0]) : OldContent);
+        QCOMPARE(NamesOf(native(words[1])), setup.filter(QStringLiteral("hardlink")).isEmpty() ? 1 : 2);
+        QCOMPARE(bool(GetFileAttributesW(native(words[1]).c_str()) & FILE_ATTRIBUTE_READONLY),
+                 words[0] == u"read-only");
+    }
+}
+
+#endif
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()
 {

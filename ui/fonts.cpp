@@ -5,6 +5,7 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
 // Windows' font matching reads no style hint: a family it lacks becomes its default face, a
 // serif one. There the fallback is a list of the usual faces of the kind, the first one present
 // drawing the text: the faces Windows ships, then those a Linux desktop lends to Wine.
@@ -16,6 +17,7 @@ QStringList WindowsFallbacks(QFont::StyleHint kind)
     return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
+#endif
 
 QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize, bool bold)
 {
