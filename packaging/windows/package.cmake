@@ -1,0 +1,1 @@
+# The Windows installer (NSIS) and the portable zip, with the licences.
