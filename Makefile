@@ -8,6 +8,10 @@
 #                see that it comes out the same
 # make orca    - build a release and check what the Orca screen reader says while the game is
 #                played by keys; its speech is in build/release/tests/orca (not in make test yet)
+# make windows - the Windows game, cross-built: Qt for Windows once into WINDOWS_QT, then
+#                build/windows/tessaro.exe, its installer and its portable zip
+# make test-windows - build the suites for Windows and run them, the real program, the
+#                executable's checks and the installer under Wine, on X servers of their own
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
@@ -16,14 +20,21 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_ARGS ?=
 RELEASE := build/release
 PACKAGES := build/package
+# Qt for Windows, built once from Debian's qtbase source and kept for every later build.
+WINDOWS_QT ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/tessaro/qt-windows
+WINDOWS := build/windows
+VERSION := $(shell sed -n 's/^project.Tessaro VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 
-.PHONY: run test bench designer package orca deps package-deps clean
+.PHONY: run test bench designer package orca windows test-windows deps package-deps windows-deps clean
 
 deps:
 	@bash scripts/install-deps.sh
 
 package-deps:
 	@bash scripts/install-deps.sh package
+
+windows-deps:
+	@bash scripts/install-deps.sh windows
 
 run: deps
 	cmake --preset release $(CMAKE_ARGS)
@@ -70,6 +81,24 @@ orca: deps
 	cmake --preset release -DTESSARO_ORCA_TEST=ON $(CMAKE_ARGS)
 	cmake --build --preset release -j$(JOBS) --target tessaro tessaro_solve
 	ctest --test-dir $(RELEASE) -L orca --output-on-failure
+
+windows: windows-deps
+	bash packaging/windows/build-qt.sh "$(WINDOWS_QT)"
+	cmake --preset windows -DTESSARO_WINDOWS_QT="$(WINDOWS_QT)" $(CMAKE_ARGS)
+	cmake --build --preset windows -j$(JOBS)
+
+# The suites as Windows programs under Wine, then the real game, its file and its installer. The
+# checks read the executable with the system's Python, where Debian installs pefile.
+test-windows: windows
+	cmake --preset windows-test -DTESSARO_WINDOWS_QT="$(WINDOWS_QT)" $(CMAKE_ARGS)
+	cmake --build --preset windows-test -j$(JOBS)
+	cmake --preset windows-test-designer -DTESSARO_WINDOWS_QT="$(WINDOWS_QT)" $(CMAKE_ARGS)
+	cmake --build --preset windows-test-designer -j$(JOBS)
+	/usr/bin/python3 tests/windows/run.py --work build/windows-test/wine --jobs $(JOBS) \
+	    --suites build/windows-test 'build/windows-test-designer:^(tst_designer|tst_mainwindow)$$' \
+	    --game $(WINDOWS)/tessaro.exe --authors build/windows-test-designer/tessaro.exe \
+	    --setup $(WINDOWS)/tessaro-$(VERSION)-setup.exe \
+	    --zip $(WINDOWS)/tessaro-$(VERSION)-windows-x64.zip --version $(VERSION)
 
 clean:
 	rm -rf build

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing the game needs. On Debian and its kin the
 # packages come through apt-get (as root, or with sudo); elsewhere the list is printed.
-# `install-deps.sh package` also installs what checks a built Debian package (make package).
+# `install-deps.sh package` also installs what checks a built Debian package (make package);
+# `install-deps.sh windows` what builds the Windows game and tests it under Wine (make windows,
+# make test-windows): the MinGW-w64 compilers, NSIS for the installer, Wine, the fonts Wine lends
+# the game, and pefile, which reads the executable's version record as Windows does.
 set -euo pipefail
 
 packages=(
@@ -17,6 +20,13 @@ packages=(
 )
 if [[ "${1:-}" == package ]]; then
     packages+=(lintian devscripts)
+fi
+if [[ "${1:-}" == windows ]]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+        ninja-build xz-utils nsis zip unzip
+        wine wine64 fonts-liberation python3-pefile
+    )
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -23,5 +23,12 @@ if(TESSARO_WINDOWS_QT)
     list(APPEND CMAKE_FIND_ROOT_PATH ${TESSARO_WINDOWS_QT})
     list(APPEND CMAKE_PREFIX_PATH ${TESSARO_WINDOWS_QT})
     set(QT_HOST_PATH /usr CACHE PATH "The build machine's Qt, whose tools the build runs")
+    if(NOT QT_HOST_PATH_CMAKE_DIR)
+        # Debian keeps the CMake files of its Qt in the build machine's multiarch folder.
+        execute_process(COMMAND gcc -print-multiarch OUTPUT_VARIABLE tessaro_multiarch
+                        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${tessaro_multiarch}/cmake CACHE PATH
+            "Where the CMake files of the build machine's Qt are")
+    endif()
 endif()
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TESSARO_WINDOWS_QT)

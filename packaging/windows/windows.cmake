@@ -24,3 +24,6 @@ function(tessaro_windows_plugins target)
         INCLUDE_BY_TYPE styles Qt6::QWindowsVistaStylePlugin
         EXCLUDE_BY_TYPE imageformats)
 endfunction()
+
+# The players' game goes out without its symbols, as Debian strips its own.
+add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The Windows game's tests under Wine, each on a desktop of its own (make test-windows).
 
 1. The suites built for Windows (the rules, the model, the window offscreen, the designer's export),
@@ -26,9 +26,10 @@ import winedesktop  # noqa: E402
 def run_suites(work, options):
     results = []
     with winedesktop.WineDesktop(os.path.join(work, "suites")) as desktop:
-        for build in options.suites:
-            done = subprocess.run(["ctest", "--test-dir", build, "--output-on-failure", "-j", str(options.jobs)],
-                                  env=desktop.env)
+        for suites in options.suites:
+            build, _, only = suites.partition(":")
+            done = subprocess.run(["ctest", "--test-dir", build, "--output-on-failure", "-j", str(options.jobs)]
+                                  + (["-R", only] if only else []), env=desktop.env)
             results.append(("the suites of %s pass under Wine" % os.path.basename(build),
                             None if done.returncode == 0 else "ctest ended with status %d" % done.returncode))
     return results
@@ -37,7 +38,8 @@ def run_suites(work, options):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--work", required=True, help="a folder for the desktops, logs and screenshots")
-    parser.add_argument("--suites", nargs="*", default=[], help="build folders whose CTest suites run")
+    parser.add_argument("--suites", nargs="*", default=[],
+                        help="build folders whose CTest suites run, each with :REGEX to run only those")
     parser.add_argument("--game", help="the players' tessaro.exe")
     parser.add_argument("--authors", help="the level authors' tessaro.exe (the Designer menu shown)")
     parser.add_argument("--setup", help="the installer, tessaro-<version>-setup.exe")
