@@ -25,7 +25,7 @@ if [[ "${1:-}" == windows ]]; then
     packages+=(
         g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
         ninja-build xz-utils nsis zip unzip
-        wine wine64 fonts-liberation python3-pefile
+        wine wine64 fonts-wine fonts-liberation python3-pefile
     )
 fi
 

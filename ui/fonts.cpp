@@ -25,6 +25,9 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
     font.setStyleHint(fallback);
 #ifdef Q_OS_WIN
     font.setFamilies(QStringList{family} + WindowsFallbacks(fallback));
+    // Without ClearType, Windows draws small text in plain black and white, where a hinted face
+    // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
+    font.setStyleStrategy(QFont::PreferAntialias);
 #endif
     font.setPixelSize(pixelSize);
     font.setBold(bold);

@@ -13,6 +13,7 @@ import time
 
 SCREEN = "1280x1024x24"
 POLL = 0.1
+WINE_FONTS = "/usr/share/wine/fonts"
 
 
 class DesktopError(Exception):
@@ -103,6 +104,16 @@ class WineDesktop:
         if done.returncode != 0:
             raise DesktopError("wineboot failed: see %s" % log.name)
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=300)
+        # Wine's own faces (Tahoma, Courier, the symbols), which Debian packages apart, go where
+        # Windows keeps its fonts, as in a Wine that has them built in. Wine's MS Sans Serif is
+        # left out: at 11 and 13 pixels its outlines lose strokes (a P drawn as an F) that
+        # Windows' own bitmap face has, so the game falls back to Tahoma, Windows' dialog face.
+        fonts = os.path.join(self.prefix, "drive_c", "windows", "Fonts")
+        for name in sorted(os.listdir(WINE_FONTS)) if os.path.isdir(WINE_FONTS) else []:
+            if name.startswith(("ms_sans_serif", "sserif", "ssee", "ssef")):
+                continue
+            if not os.path.exists(os.path.join(fonts, name)):
+                os.symlink(os.path.join(WINE_FONTS, name), os.path.join(fonts, name))
 
     # Programs ---------------------------------------------------------------------------------
 
