@@ -7,6 +7,7 @@ import subprocess
 import time
 import traceback
 
+import executable
 import winedesktop
 from winedesktop import DesktopError
 
@@ -30,6 +31,8 @@ BANNER = (78, 107, 380, 222)
 NEXT_BUTTON = (77, 349, 381, 29)
 # The status line's three panels, level, moves and lives, each a third of the window.
 STATUS_TOP, STATUS_HEIGHT = CLIENT_HEIGHT - 24, 24
+# The maker's logo at the foot of the side picture, which links to the maker's page.
+MAKER_LOGO = (542 + 4, 30 + 492, 145, 41)
 # The About box's OK button and the instructions' Close Help button, in their own client areas.
 ABOUT_OK = (92, 188, 75, 25)
 CLOSE_HELP = (436, 492, 93, 37)
@@ -361,9 +364,25 @@ def fresh(work):
     return work
 
 
+def maker_page_opener(work, desktop):
+    """An opener of addresses in place of the desktop's browser, which Wine's shell hands the
+    maker's page to; gives the file where it writes what it was asked to open."""
+    folder = os.path.join(work, "opener")
+    os.makedirs(folder, exist_ok=True)
+    opened = os.path.join(folder, "opened")
+    opener = os.path.join(folder, "xdg-open")
+    with open(opener, "w") as script:
+        script.write('#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' % opened)
+    os.chmod(opener, 0o755)
+    desktop.env["PATH"] = folder + os.pathsep + desktop.env.get("PATH", "")
+    return opened
+
+
 def play(work, program):
     checks = Checks()
     with winedesktop.WineDesktop(work) as desktop:
+        opened = maker_page_opener(work, desktop)
+        web_address = executable.cache_value(os.path.dirname(os.path.abspath(program)), "TESSARO_WEB_ADDRESS")
         session = Session(desktop, work, program, "players.log")
         state = {}
         design = level_design(1)
@@ -517,6 +536,19 @@ def play(work, program):
 
         checks.check("the press on level 1's centre tile solves it: the board goes dark under the completion "
                      "banner", solve)
+
+        def maker_page():
+            session.activate(session.window, "the main window")
+            session.click_centre(MAKER_LOGO)
+
+            def asked():
+                with open(opened) if os.path.exists(opened) else open(os.devnull) as lines:
+                    return lines.read().split()
+            addresses = session.wait(asked, "a click on the maker's logo opened nothing")
+            return None if addresses == [web_address + "/"] else \
+                "the shell was asked to open %s, not %s" % (addresses, web_address + "/")
+
+        checks.check("a click on the maker's logo has the shell open the maker's page", maker_page)
 
         def exit_game():
             status = session.exit_by_menu()
