@@ -24,3 +24,19 @@ WritePlan HowToWrite(const MapTarget &target)
     return {WriteWay::InPlace, {}};
 }
 
+std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text)
+{
+    const MapTarget target = MapFileSystem::Examine(path);
+    const WritePlan plan = HowToWrite(target);
+    switch (plan.Way) {
+    case WriteWay::Refuse:
+        return plan.Reason;
+    case WriteWay::Direct:
+        return MapFileSystem::WriteDirectly(target, text);
+    case WriteWay::InPlace:
+        return MapFileSystem::WriteInPlace(target, text);
+    case WriteWay::ThroughTemporary:
+        break;
+    }
+    return MapFileSystem::ReplaceThroughTemporary(target, text);
+}

@@ -61,3 +61,16 @@ int WriteToReader(int fd, const QByteArray &text);
 
 // Puts `text` into the file at `path` whole or not at all. Gives the reason when it can't.
 std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text);
+
+// The system's own side, one file for each kind of system: mapfile_unix.cpp, mapfile_windows.cpp.
+namespace MapFileSystem {
+
+// What stands at the name the author chose, every link followed.
+MapTarget Examine(const QString &chosen);
+
+// The ways HowToWrite chooses from; each gives the reason when it fails.
+std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &text);
+std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &text);
+std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text);
+
+} // namespace MapFileSystem

@@ -59,7 +59,9 @@ bool OwnerCanBeGiven(uid_t owner, gid_t group)
     return count >= 0 && std::find(groups.begin(), groups.begin() + count, group) != groups.begin() + count;
 }
 
-MapTarget Examine(const QString &chosen)
+} // namespace
+
+MapTarget MapFileSystem::Examine(const QString &chosen)
 {
     MapTarget target;
     target.Path = QFileInfo(chosen).absoluteFilePath();
@@ -102,6 +104,8 @@ MapTarget Examine(const QString &chosen)
     target.Group = status.st_gid;
     return target;
 }
+
+namespace {
 
 // Writes until every byte is out: a short write is tried again, so a failure gives its reason.
 // Gives the error, or 0.
@@ -149,8 +153,10 @@ std::optional<QString> Failed(int error)
     return qt_error_string(error);
 }
 
+} // namespace
+
 // Opening a pipe would otherwise wait for a reader, and writing to a full one for it to read.
-std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &text)
+std::optional<QString> MapFileSystem::WriteDirectly(const MapTarget &target, const QByteArray &text)
 {
     Descriptor file(open(Encoded(target.Path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.Fd < 0) {
@@ -165,7 +171,7 @@ std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &
 
 // Over the old content: the room for the whole map is made first, so that a full disk or a
 // size limit stops the export while the old content is still whole.
-std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &text)
+std::optional<QString> MapFileSystem::WriteInPlace(const MapTarget &target, const QByteArray &text)
 {
     rlimit limit{};
     if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
@@ -188,6 +194,8 @@ std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &t
         return Failed(errno);
     return Failed(Finish(file.Fd));
 }
+
+namespace {
 
 // The longest name the folder takes for a file.
 qsizetype LongestName(const QByteArray &folder)
@@ -259,9 +267,11 @@ public:
     QByteArray Path;
 };
 
+} // namespace
+
 // The new file takes the old one's owner, group and mode bits before its content, so it is
 // never readable by anyone the old file kept out. A new file has the usual permissions.
-std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text)
+std::optional<QString> MapFileSystem::ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text)
 {
     const bool replacing = target.What == MapTarget::File;
     std::optional<Temporary> file(std::in_place, target, replacing ? 0600 : 0666);
@@ -286,8 +296,6 @@ std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QB
     return std::nullopt;
 }
 
-} // namespace
-
 // A reader that leaves while the map is on its way raises SIGPIPE, which would end the game and
 // lose the board. The signal is held back and taken away, so the write just fails with EPIPE.
 int WriteToReader(int fd, const QByteArray &text)
@@ -304,21 +312,3 @@ int WriteToReader(int fd, const QByteArray &text)
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return error;
 }
-
-std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text)
-{
-    const MapTarget target = Examine(path);
-    const WritePlan plan = HowToWrite(target);
-    switch (plan.Way) {
-    case WriteWay::Refuse:
-        return plan.Reason;
-    case WriteWay::Direct:
-        return WriteDirectly(target, text);
-    case WriteWay::InPlace:
-        return WriteInPlace(target, text);
-    case WriteWay::ThroughTemporary:
-        break;
-    }
-    return ReplaceThroughTemporary(target, text);
-}
-

@@ -95,7 +95,9 @@ QString FileRefusal(const QString &path, DWORD attributes)
     return writable.Open() ? QString() : Named(GetLastError(), "the file", path);
 }
 
-MapTarget Examine(const QString &chosen)
+} // namespace
+
+MapTarget MapFileSystem::Examine(const QString &chosen)
 {
     MapTarget target;
     target.Path = QFileInfo(chosen).absoluteFilePath();
@@ -135,6 +137,8 @@ MapTarget Examine(const QString &chosen)
     return target;
 }
 
+namespace {
+
 // Writes until every byte is out; gives the error, or 0.
 DWORD WriteAll(HANDLE file, const QByteArray &text)
 {
@@ -166,8 +170,10 @@ std::optional<QString> Failed(DWORD error)
     return Reason(error);
 }
 
+} // namespace
+
 // A pipe or a device takes the map as it is.
-std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &text)
+std::optional<QString> MapFileSystem::WriteDirectly(const MapTarget &target, const QByteArray &text)
 {
     const Handle file(OpenExisting(target.Path, GENERIC_WRITE));
     if (!file.Open())
@@ -177,7 +183,7 @@ std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &
 
 // Over the old content: the room for the whole map is made first, so that a full disk stops the
 // export while the old content is still whole.
-std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &text)
+std::optional<QString> MapFileSystem::WriteInPlace(const MapTarget &target, const QByteArray &text)
 {
     const Handle file(OpenExisting(target.Path, GENERIC_READ | GENERIC_WRITE));
     if (!file.Open())
@@ -199,6 +205,8 @@ std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &t
         return Failed(error);
     return Failed(FlushFileBuffers(file.H) ? 0 : GetLastError());
 }
+
+namespace {
 
 // The first `room` characters of a name, less the first half of a pair they would cut in two.
 QString CutName(const QString &name, qsizetype room)
@@ -280,7 +288,9 @@ private:
     }
 };
 
-std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text)
+} // namespace
+
+std::optional<QString> MapFileSystem::ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text)
 {
     Temporary file(target);
     if (file.Error)
@@ -292,23 +302,4 @@ std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QB
     if (const DWORD error = file.TakeNameOf(target))
         return error == ERROR_ACCESS_DENIED ? Named(error, "the folder", target.Folder) : Failed(error);
     return std::nullopt;
-}
-
-} // namespace
-
-std::optional<QString> WriteLevelMap(const QString &path, const QByteArray &text)
-{
-    const MapTarget target = Examine(path);
-    const WritePlan plan = HowToWrite(target);
-    switch (plan.Way) {
-    case WriteWay::Refuse:
-        return plan.Reason;
-    case WriteWay::Direct:
-        return WriteDirectly(target, text);
-    case WriteWay::InPlace:
-        return WriteInPlace(target, text);
-    case WriteWay::ThroughTemporary:
-        break;
-    }
-    return ReplaceThroughTemporary(target, text);
 }

@@ -274,6 +274,18 @@ QStringList Export(TForm1 &form, const QString &name,
 // What a file held before the export, in every file a test sets up.
 const QByteArray OldContent(1000, 'o');
 
+// What an export to `path` shows the author: the dialog, the question where a file is there
+// already, and the failure with its reason where there is one.
+QStringList ExpectedShown(const QString &path, const QString &reason)
+{
+    QStringList expected{ExportDialogShown};
+    if (QFileInfo::exists(path))
+        expected << QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+    if (!reason.isEmpty())
+        expected << QStringLiteral("Could not export the level map to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return expected;
+}
+
 #ifdef Q_OS_UNIX
 // The writer must stop at this size in the "disk fills while writing" cases: less than a map.
 constexpr rlim_t FileSizeLimit = 100;
@@ -855,11 +867,7 @@ void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy()
         QSKIP(qPrintable(QStringLiteral("the files can't be set up here: ") + qt_error_string(error)));
     GameWindows windows;
     const QString path = Documents() + u'/' + typed + QStringLiteral(".tlm");
-    QStringList expected{ExportDialogShown};
-    if (QFileInfo::exists(path))
-        expected << QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
-    if (!reason.isEmpty())
-        expected << QStringLiteral("Could not export the level map to %1: %2.").arg(path, QString(reason).replace(QStringLiteral("%1"), Documents()));
+    const QStringList expected = ExpectedShown(path, QString(reason).replace(QStringLiteral("%1"), Documents()));
     const QStringList before = Listing(Documents());
 
     QStringList shown, titles;
@@ -1070,12 +1078,7 @@ void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy()
     }
     GameWindows windows;
     const QString path = Documents() + u'/' + typed + QStringLiteral(".tlm");
-    QStringList expected{ExportDialogShown};
-    if (QFileInfo::exists(path))
-        expected << QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
-    if (!reason.isEmpty())
-        expected << QStringLiteral("Could not export the level map to %1: %2.")
-                        .arg(QDir::toNativeSeparators(path), reason.arg(QDir::toNativeSeparators(Documents())));
+    const QStringList expected = ExpectedShown(path, reason.arg(QDir::toNativeSeparators(Documents())));
     QStringList before;
     for (QDirIterator it(Documents(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
