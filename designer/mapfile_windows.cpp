@@ -264,10 +264,21 @@ public:
             ? ReplaceFileW(Native(target.Path).c_str(), Native(Path).c_str(), nullptr,
                            REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
             : MoveFileExW(Native(Path).c_str(), Native(target.Path).c_str(), MOVEFILE_WRITE_THROUGH);
-        if (!done)
-            return GetLastError();
-        Path.clear();
-        return 0;
+        if (done) {
+            Path.clear();
+            return 0;
+        }
+        const DWORD error = GetLastError();
+        // Windows took the old file away but could not give the new one its name: the map goes
+        // there as it is, or stays where it is, never lost with the old file.
+        if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT) {
+            if (MoveFileExW(Native(Path).c_str(), Native(target.Path).c_str(), MOVEFILE_WRITE_THROUGH)) {
+                Path.clear();
+                return 0;
+            }
+            Stranded = std::exchange(Path, QString());
+        }
+        return error;
     }
 
     static constexpr qsizetype LongestName = 255;
@@ -278,6 +289,8 @@ public:
     DWORD Error = ERROR_FILE_EXISTS;
     HANDLE File = INVALID_HANDLE_VALUE;
     QString Path;
+    // Where the map stayed when the old file was gone and the new one could not take its name.
+    QString Stranded;
 
 private:
     bool Close()
@@ -299,7 +312,10 @@ std::optional<QString> MapFileSystem::ReplaceThroughTemporary(const MapTarget &t
         return Failed(error);
     if (const DWORD error = file.Finish())
         return Failed(error);
-    if (const DWORD error = file.TakeNameOf(target))
+    if (const DWORD error = file.TakeNameOf(target)) {
+        if (!file.Stranded.isEmpty())
+            return Named(error, "the map is kept in", file.Stranded);
         return error == ERROR_ACCESS_DENIED ? Named(error, "the folder", target.Folder) : Failed(error);
+    }
     return std::nullopt;
 }
