@@ -513,8 +513,6 @@ def run(work, options):
                                                                                  maker)) or None))
     expected = {"maker": maker, "web": cache_value(build, "TESSARO_WEB_ADDRESS"), "key": None}
     with WineDesktop(work) as desktop:
-        # Wine would put the shortcuts it sees installed into this machine's own menus.
-        desktop.env["WINEDLLOVERRIDES"] += ";winemenubuilder.exe=d"
         for switch in ("/CurrentUser", "/AllUsers"):
             results += installation(desktop, options, switch, expected)
         try:

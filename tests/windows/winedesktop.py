@@ -82,8 +82,9 @@ class WineDesktop:
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("WAYLAND_", "QT_", "WINE", "XDG_SESSION"))}
         env.update(DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all",
-                   # No downloads of Wine's .NET and browser engine, which the game needs neither of.
-                   WINEDLLOVERRIDES="mscoree,mshtml=", LC_ALL="C.UTF-8")
+                   # No downloads of Wine's .NET and browser engine, which the game needs neither of,
+                   # and no menu entries of this machine's own for what a test installs.
+                   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", LC_ALL="C.UTF-8")
         self.env = env
         self._processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
                                                 stderr=subprocess.DEVNULL))
