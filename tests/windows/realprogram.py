@@ -367,7 +367,7 @@ def fresh(work):
 def maker_page_opener(work, desktop):
     """An opener of addresses in place of the desktop's browser, which Wine's shell hands the
     maker's page to; gives the file where it writes what it was asked to open."""
-    folder = os.path.join(work, "opener")
+    folder = os.path.join(os.path.abspath(work), "opener")
     os.makedirs(folder, exist_ok=True)
     opened = os.path.join(folder, "opened")
     opener = os.path.join(folder, "xdg-open")

@@ -48,6 +48,7 @@ def main():
     parser.add_argument("--only", nargs="*", help="run only these groups: suites executable program installer")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     options = parser.parse_args()
+    options.work = os.path.abspath(options.work)
     os.makedirs(options.work, exist_ok=True)
 
     import executable
