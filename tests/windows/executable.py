@@ -13,12 +13,15 @@ RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
 
 
 def cache_value(build, name):
-    """A value from the CMake cache of the build the executable comes from."""
-    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
-        for line in cache:
-            match = re.match(r"%s:[A-Z]+=(.*)$" % re.escape(name), line.rstrip("\n"))
-            if match:
-                return match.group(1)
+    """A value from the CMake cache of the build a file comes from, or None outside a build folder."""
+    try:
+        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+            for line in cache:
+                match = re.match(r"%s:[A-Z]+=(.*)$" % re.escape(name), line.rstrip("\n"))
+                if match:
+                    return match.group(1)
+    except OSError:
+        pass
     return None
 
 

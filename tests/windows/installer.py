@@ -15,6 +15,7 @@ import struct
 import subprocess
 import zipfile
 
+from executable import cache_value, fixed_version, version_strings
 from winedesktop import DesktopError, WineDesktop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -41,19 +42,6 @@ class Failed(Exception):
 
 
 # What was built --------------------------------------------------------------------------------
-
-def cache_value(build, name):
-    """A value from the CMake cache beside the installer, or None outside a build folder."""
-    try:
-        with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
-            for line in cache:
-                match = re.match(r"%s:[A-Z]+=(.*)$" % re.escape(name), line.rstrip("\n"))
-                if match:
-                    return match.group(1)
-    except OSError:
-        pass
-    return None
-
 
 def qt_debian_version():
     return subprocess.run(["dpkg-query", "-W", "-f=${Version}", "qt6-base-dev-tools"],
@@ -116,22 +104,20 @@ def check_zip(options):
 
 def version_record_faults(setup, version, maker):
     """The installer's version record, read as Explorer reads it: the fixed version and the strings."""
+    import pefile  # Debian's python3-pefile, on the system's Python
+
+    installer = pefile.PE(setup)
+    if not hasattr(installer, "VS_FIXEDFILEINFO"):
+        return ["it has no version record"]
+    faults = []
+    if fixed_version(installer) != (version, version):
+        faults.append("its fixed version is %s, %s" % fixed_version(installer))
+    strings = version_strings(installer)
+    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker)):
+        if value and strings.get(key) != value:
+            faults.append("its %s is %r, not %r" % (key, strings.get(key), value))
     with open(setup, "rb") as exe:
         data = exe.read()
-    faults = []
-    at = data.find(struct.pack("<I", 0xFEEF04BD))
-    if at < 0:
-        return ["it has no version record"]
-    file_ms, file_ls, product_ms, product_ls = struct.unpack_from("<4I", data, at + 8)
-    def dotted(most, least):
-        return "%d.%d.%d.%d" % (most >> 16, most & 0xFFFF, least >> 16, least & 0xFFFF)
-    if (dotted(file_ms, file_ls), dotted(product_ms, product_ls)) != (version, version):
-        faults.append("its fixed version is %s, %s" % (dotted(file_ms, file_ls), dotted(product_ms, product_ls)))
-    # A string is its name, NULs up to a 4-byte boundary, and its value.
-    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker)):
-        string = re.escape(key.encode("utf-16-le")) + b"(\0\0)+" + re.escape(value.encode("utf-16-le")) + b"\0\0"
-        if value and not re.search(string, data):
-            faults.append("its %s is not %r" % (key, value))
     # Each picture of the game's icon is one of the installer's own icon resources.
     with open(os.path.join(SOURCE, "ui", "icon", "tessaro.ico"), "rb") as ico:
         icon = ico.read()

@@ -177,11 +177,3 @@ class WineDesktop:
     def screenshot(self, path):
         subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
         return path
-
-    def pixel(self, x, y, shot=None):
-        """The colour of one screen pixel as (r, g, b), from `shot` or a new screenshot."""
-        shot = shot or self.screenshot(os.path.join(self.work, "pixel.png"))
-        out = subprocess.run(["convert", shot, "-crop", "1x1+%d+%d" % (x, y), "-depth", "8", "txt:-"],
-                             capture_output=True, text=True, check=True).stdout
-        colour = out.splitlines()[-1].split("(")[1].split(")")[0]
-        return tuple(int(float(part)) for part in colour.split(",")[:3])
