@@ -1,8 +1,9 @@
 // Tessaro: light out every tile, fifty levels in a row.
-#include "ui/application.h"
-#include "ui/mainwindow.h"
-#include "ui/menustyle.h"
-#include "ui/startup.h"
+#include "ui/platform/application.h"
+#include "ui/platform/platformchoice.h"
+#include "ui/widgets/menustyle.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/startup.h"
 
 int main(int argc, char **argv)
 {

@@ -1,6 +1,6 @@
 // How fast the real window takes a press and loads a level, painting included (offscreen).
-#include "ui/mainwindow.h"
-#include "ui/startup.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/startup.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,12 +2,6 @@
 #include "designer/readout.h"
 
 #include "rules/solver.h"
-#include "designer/designer.h"
-#include "ui/application.h"
-#include "ui/mainwindow.h"
-
-#include <QAction>
-#include <QMenu>
 
 QString SolvabilityText(const BoardFlags &board)
 {
@@ -22,14 +16,4 @@ QString SolvabilityText(const BoardFlags &board)
                                           : QStringLiteral("at most %1").arg(presses);
     return QStringLiteral("Solvable in %1 %2")
         .arg(count, presses == 1 ? QStringLiteral("press") : QStringLiteral("presses"));
-}
-
-void AddSolvabilityReadout(TForm1 &form)
-{
-    form.Special1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    QAction *readout = form.Special1->addAction(QString());
-    readout->setObjectName(QStringLiteral("Solvability1"));
-    readout->setEnabled(false);
-    QObject::connect(form.Special1, &QMenu::aboutToShow, readout,
-                     Guarded([&form, readout] { readout->setText(SolvabilityText(form.Game.Board())); }));
 }

@@ -38,7 +38,7 @@ set(TESSARO_LICENSE_TEXT " ${tessaro_license}")
 
 set(TESSARO_DESKTOP_FILE ${TESSARO_PACKAGING_DIR}/${TESSARO_APP_ID}.desktop)
 set(TESSARO_METAINFO_FILE ${TESSARO_PACKAGING_DIR}/${TESSARO_APP_ID}.metainfo.xml)
-configure_file(ui/tessaro.desktop.in ${TESSARO_DESKTOP_FILE} @ONLY)
+configure_file(packaging/tessaro.desktop.in ${TESSARO_DESKTOP_FILE} @ONLY)
 configure_file(packaging/tessaro.metainfo.xml.in ${TESSARO_METAINFO_FILE} @ONLY)
 configure_file(packaging/tessaro.6.in ${TESSARO_PACKAGING_DIR}/tessaro.6 @ONLY)
 configure_file(packaging/copyright.in ${TESSARO_PACKAGING_DIR}/copyright @ONLY)

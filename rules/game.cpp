@@ -17,18 +17,23 @@ bool TGame::LevelSolved() const
     return BoardSolved(FBoard);
 }
 
-bool TGame::PressClosesLevel() const
+GamePhase TGame::Phase() const
 {
-    return !GameOver && LevelSolved();
+    if (FBestGameShown)
+        return GamePhase::BestGameShown;
+    if (GameOver)
+        return GamePhase::GameOver;
+    return LevelComplete ? GamePhase::LevelClosed : GamePhase::Playing;
 }
 
+// A step that gives no answer of its own answers with its report.
 template <typename Step>
 auto TGame::Perform(Step step)
 {
     try {
         if constexpr (std::is_void_v<decltype(step())>) {
             step();
-            Publish();
+            return Publish();
         } else {
             auto result = step();
             Publish();
@@ -41,11 +46,12 @@ auto TGame::Perform(Step step)
 }
 
 // Every step is reported, even one that changed nothing: what shows the game checks it anew.
-void TGame::Publish()
+TGameChanges TGame::Publish()
 {
     TGameChanges changes = std::exchange(FChanges, {});
     std::sort(changes.Tiles.begin(), changes.Tiles.end());
     emit Changed(changes);
+    return changes;
 }
 
 void TGame::Report(GameEvent event)
@@ -63,28 +69,39 @@ void TGame::SetTile(int index, TileFlags flags)
         FChanges.Tiles.push_back(index);
 }
 
-void TGame::Press(int index)
+TGameChanges TGame::Press(int index)
 {
-    Perform([&] {
+    return Perform([&] {
+        FChanges.Pressed = index;
         GameInProgress = true;
-        if (LevelComplete || FBoard[index].Blocker)
-            return;
-        const BoardFlags after = BoardAfterPress(FBoard, index);
-        for (int tile : InvertedTiles(index))
-            SetTile(tile, after[tile]);
-        ++Moves;
-        FChanges.Counters = true;
+        if (!LevelComplete && !FBoard[index].Blocker) {
+            const BoardFlags after = BoardAfterPress(FBoard, index);
+            for (int tile : InvertedTiles(index))
+                SetTile(tile, after[tile]);
+            ++Moves;
+            FChanges.Counters = true;
+        }
+        CloseIfSolved();
     });
 }
 
-void TGame::PlaceBlocker(int index)
+TGameChanges TGame::PlaceBlocker(int index)
 {
-    Perform([&] {
+    return Perform([&] {
+        FChanges.Pressed = index;
         GameInProgress = true;
-        if (LevelComplete || FBoard[index].Blocker)
-            return;
-        SetTile(index, {.State = false, .Blocker = true});
+        if (!LevelComplete && !FBoard[index].Blocker)
+            SetTile(index, {.State = false, .Blocker = true});
+        CloseIfSolved();
     });
+}
+
+void TGame::CloseIfSolved()
+{
+    if (GameOver || !LevelSolved())
+        return;
+    LevelComplete = true;
+    Report(GameEvent::LevelClosed);
 }
 
 void TGame::ClearBoard()
@@ -105,14 +122,6 @@ void TGame::LoadDesign(int level)
 void TGame::LoadLevel(int level)
 {
     Perform([&] { LoadDesign(level); });
-}
-
-void TGame::CloseLevel()
-{
-    Perform([&] {
-        LevelComplete = true;
-        Report(GameEvent::LevelClosed);
-    });
 }
 
 // The status line follows once the level is on the board: a load that fails leaves it showing

@@ -23,10 +23,19 @@ enum class GameEvent {
     BestGameShown,  // the game over is done and today's best game covers the board
 };
 
+// Where the game stands: what the board is open to, and what covers it.
+enum class GamePhase {
+    Playing,       // the board is open to presses
+    LevelClosed,   // the level is solved: the banner and the next-level button are up
+    GameOver,      // the game is lost and its outcome is being told; the lost-game face is up
+    BestGameShown, // today's best game covers the board until the next game
+};
+
 // What one step of the game changed, for whatever shows the game.
 struct TGameChanges
 {
     std::vector<int> Tiles;  // board indices whose flags changed, each once, in ascending order
+    int Pressed = NoTile;    // the tile the step pressed, changed or not
     bool Counters = false;   // the level, the moves or the lives are due on the status line
     std::vector<GameEvent> Events;
 
@@ -48,21 +57,22 @@ public:
     const QString &BestPlayer() const { return FBestPlayer; }
     // Today's best game covers the board, from the end of a game over to the next game.
     bool BestGameShown() const { return FBestGameShown; }
+    GamePhase Phase() const;
 
     // No tile other than a blocker is lit.
     bool LevelSolved() const;
-    // A press leaves the level to close: it is solved and the game is not over. A closed board
-    // that is pressed again closes again, so a tenth level's password comes up once more.
-    bool PressClosesLevel() const;
 
     // --- The game's steps. Each reports what it changed through Changed once it is done, and
     // also when a bad design stops it halfway, with what it had changed by then. ---
 
     // Any press marks the game as under way. On an open board a press on a tile that is not a
-    // blocker inverts it and its neighbours and counts one move.
-    void Press(int index);
-    // The authors' press: the tile becomes a blocker; nothing else changes and no move counts.
-    void PlaceBlocker(int index);
+    // blocker inverts it and its neighbours and counts one move. A press that leaves the level
+    // solved closes it, in the same step; so does a press on a board closed on a solved level,
+    // so that a tenth level's password comes up once more. Returns what it reported.
+    TGameChanges Press(int index);
+    // The authors' press: the tile becomes a blocker and no move counts; a blocker on the last
+    // lit tile closes the level as a press does.
+    TGameChanges PlaceBlocker(int index);
     // The authors' clean board: every tile dark, no blocker; level, moves and a closed board stay.
     void ClearBoard();
 
@@ -70,8 +80,6 @@ public:
     // stops the load at that tile, with EConvertError: the tiles before it are loaded, the rest
     // keep what they had.
     void LoadLevel(int level);
-    // The board closes on the solved level.
-    void CloseLevel();
     // The next level, with lives, moves and the game's progress carried over. After the last
     // level there is none, and nothing changes.
     void NextLevel();
@@ -100,12 +108,14 @@ signals:
 
 private:
     void SetTile(int index, TileFlags flags);
+    // The board closes on the solved level, unless the game is over.
+    void CloseIfSolved();
     void LoadDesign(int level);
     void Report(GameEvent event);
     // Runs one step and reports what it changed, also when the step fails.
     template <typename Step>
     auto Perform(Step step);
-    void Publish();
+    TGameChanges Publish();
 
     BoardFlags FBoard{};
     QString FBestPlayer;

@@ -2,11 +2,11 @@
 // that closes every modal box the game opens and records what it said.
 #pragma once
 
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/aboutbox.h"
-#include "ui/mainwindow.h"
-#include "ui/startup.h"
+#include "ui/dialogs/form2.h"
+#include "ui/dialogs/form3.h"
+#include "ui/dialogs/aboutbox.h"
+#include "ui/window/mainwindow.h"
+#include "ui/window/startup.h"
 
 #include <QAbstractButton>
 #include <QDialog>

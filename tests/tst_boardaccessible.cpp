@@ -4,8 +4,9 @@
 
 #include "designer/designer.h"
 #include "rules/solver.h"
-#include "ui/boardaccessible.h"
-#include "ui/boardcursor.h"
+#include "ui/access/boardaccessible.h"
+#include "ui/window/speakgame.h"
+#include "ui/access/boardcursor.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -4,8 +4,8 @@
 
 #include "rules/solver.h"
 #include "rules/flow.h"
-#include "ui/boardcursor.h"
-#include "ui/mvmenubar.h"
+#include "ui/access/boardcursor.h"
+#include "ui/widgets/mvmenubar.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // designed light colours the links keep their blue.
 #include "fixture.h"
 
-#include "ui/application.h"
-#include "ui/contrast.h"
-#include "ui/linklabel.h"
+#include "ui/platform/application.h"
+#include "ui/widgets/contrast.h"
+#include "ui/widgets/linklabel.h"
 
 #include <QLabel>
 #include <QMenuBar>

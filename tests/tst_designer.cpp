@@ -7,7 +7,7 @@
 #include "designer/designer.h"
 #include "designer/export.h"
 #include "designer/mapfile.h"
-#include "ui/mvmenubar.h"
+#include "ui/widgets/mvmenubar.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -34,17 +34,19 @@ BoardFlags Design(const TGame &game, int level)
     return *ParseDesign(game.LevelList->LevelData[level - 1]);
 }
 
-// The fewest presses that solve the board; the level closes on the last one and not before.
+// The fewest presses that solve the board; the level closes on the last one and not before,
+// in the press's own report.
 void Solve(TGame &game)
 {
     const Solution solution = SolveBoard(game.Board());
     QVERIFY(solution.Solvable);
     for (int index : solution.Presses) {
-        QVERIFY(!game.PressClosesLevel());
-        game.Press(index);
+        QVERIFY(!game.LevelComplete);
+        const TGameChanges changes = game.Press(index);
+        QCOMPARE(changes.Pressed, index);
+        QCOMPARE(changes.Has(GameEvent::LevelClosed), index == solution.Presses.back());
     }
-    QVERIFY(game.PressClosesLevel());
-    game.CloseLevel();
+    QVERIFY(game.LevelComplete);
 }
 
 std::vector<int> Differing(const BoardFlags &a, const BoardFlags &b)
@@ -67,6 +69,7 @@ private slots:
     void pressReportsTheTilesItChanged_data();
     void pressReportsTheTilesItChanged();
     void closedBoardTakesNoPressButMarksTheGame();
+    void pressThatSolvesClosesTheLevelInTheSameReport();
     void loadReportsOnlyTheTilesThatChange();
     void badDesignStopsTheLoadWithTheTilesBeforeItReported();
     void lastLevelHasNoNextLevel();
@@ -172,20 +175,66 @@ void TestGame::pressReportsTheTilesItChanged()
     QVERIFY(game.GameInProgress);
 }
 
-// Guards against a closed board that takes a press, or a press that is not marked as play.
+// Guards against a closed board that takes a press, or a press that is not marked as play. A
+// solved board pressed again closes again, so that a tenth level's password comes up once more.
 void TestGame::closedBoardTakesNoPressButMarksTheGame()
 {
     TGame game;
     game.StartGame(1);
-    game.CloseLevel();
+    Solve(game);
     const BoardFlags before = game.Board();
+    const int moves = game.Moves;
     Reports reports(game);
     game.Press(60);
     QCOMPARE(game.Board(), before);
-    QCOMPARE(game.Moves, 0);
+    QCOMPARE(game.Moves, moves);
     QVERIFY(game.GameInProgress);
     QVERIFY(reports.Last().Tiles.empty());
     QVERIFY(!reports.Last().Counters);
+    QCOMPARE(reports.Last().Pressed, 60);
+    QVERIFY(reports.Last().Has(GameEvent::LevelClosed));
+    QCOMPARE(game.Phase(), GamePhase::LevelClosed);
+}
+
+// Guards against a solved level left open for the window to close, and a report that leaves out
+// the press or the tiles: the press that solves is one report with all three. The lost-game face
+// has nothing lit yet never closes, and a blocker on the last lit tile closes the level too.
+void TestGame::pressThatSolvesClosesTheLevelInTheSameReport()
+{
+    TGame game;
+    Reports reports(game);
+    game.StartGame(1);
+    QCOMPARE(game.Phase(), GamePhase::Playing);
+    reports.All.clear();
+    game.Press(60); // level 1 is the cross that one press at its centre puts out
+    QCOMPARE(reports.All.size(), size_t(1));
+    QCOMPARE(reports.Last().Tiles, (std::vector<int>{49, 59, 60, 61, 71}));
+    QCOMPARE(reports.Last().Pressed, 60);
+    QVERIFY(reports.Last().Counters);
+    QCOMPARE(reports.Last().Events, std::vector<GameEvent>{GameEvent::LevelClosed});
+    QCOMPARE(game.Phase(), GamePhase::LevelClosed);
+
+    game.StartGame(1);
+    game.ClearBoard();
+    game.Press(0); // the corner and its two neighbours light up
+    QVERIFY(!game.PlaceBlocker(0).Has(GameEvent::LevelClosed));
+    QVERIFY(!game.PlaceBlocker(1).Has(GameEvent::LevelClosed));
+    const TGameChanges blocker = game.PlaceBlocker(11); // the one tile still lit
+    QCOMPARE(blocker.Tiles, std::vector<int>{11});
+    QVERIFY(blocker.Has(GameEvent::LevelClosed));
+
+    game.StartGame(1);
+    for (int k = 0; k < StartLives; ++k)
+        QVERIFY(game.RestartLevel());
+    QVERIFY(!game.RestartLevel());
+    game.EndGame();
+    QCOMPARE(game.Phase(), GamePhase::GameOver);
+    reports.All.clear();
+    game.Press(0);
+    QVERIFY(!reports.Last().Has(GameEvent::LevelClosed));
+    QCOMPARE(reports.Last().Pressed, 0);
+    game.ShowBestGame();
+    QCOMPARE(game.Phase(), GamePhase::BestGameShown);
 }
 
 // Guards against a load that reports every tile, so that a screen reader hears all 121.
@@ -249,7 +298,8 @@ void TestGame::authorsToolsChangeOnlyTheTiles()
     QCOMPARE(game.Board()[38].Blocker, true);
     QCOMPARE(game.Board()[38].State, false);
     QCOMPARE(game.Moves, 0);
-    game.CloseLevel();
+    game.StartGame(31);
+    Solve(game);
     game.ClearBoard();
     QCOMPARE(game.Board(), BoardFlags{});
     QVERIFY(game.LevelComplete);

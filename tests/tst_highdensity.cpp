@@ -2,7 +2,7 @@
 // its pictures are the ones drawn with twice the pixels, sharper than the normal ones enlarged.
 #include "fixture.h"
 
-#include "ui/application.h"
+#include "ui/platform/application.h"
 
 #include <QAction>
 #include <cmath>

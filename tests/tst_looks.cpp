@@ -2,14 +2,14 @@
 // the About box, the links to the maker's page and the program icon.
 #include "fixture.h"
 
-#include "ui/image.h"
+#include "ui/widgets/image.h"
 #include "rules/solver.h"
 #include "rules/flow.h"
-#include "ui/application.h"
-#include "ui/artwork.h"
-#include "ui/linklabel.h"
-#include "ui/settings.h"
-#include "ui/textfit.h"
+#include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/platform/settings.h"
+#include "ui/widgets/textfit.h"
 
 #include <QAction>
 #include <QDesktopServices>

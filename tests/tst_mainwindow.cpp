@@ -3,7 +3,7 @@
 
 #include "rules/design.h"
 #include "designer/designer.h"
-#include "ui/mvmenubar.h"
+#include "ui/widgets/mvmenubar.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,8 @@
 // Checks that the tool-bar menu shows a menu model as drop-down titles the player can use with
 // the mouse and the keyboard.
-#include "ui/menustyle.h"
-#include "ui/mvmenubar.h"
+#include "ui/widgets/menustyle.h"
+#include "ui/access/accessibility.h"
+#include "ui/widgets/mvmenubar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -223,6 +224,7 @@ void TestMVMenuBar::initTestCase()
 {
     PassOnMessage = qInstallMessageHandler(DropOffscreenNotes);
     DefaultStyle = QApplication::style()->name();
+    InstallAccessibility();
 }
 
 void TestMVMenuBar::cleanupTestCase()

@@ -5,7 +5,7 @@
 // the menu entry starts the game.
 #include "childprocess.h"
 #include "fixture.h"
-#include "ui/boardcursor.h"
+#include "ui/access/boardcursor.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,10 +3,12 @@
 // they show, and the About box's every text in reading order.
 #include "fixture.h"
 
-#include "ui/image.h"
-#include "ui/linklabel.h"
-#include "ui/panelaccessible.h"
-#include "ui/settings.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/access/accessibility.h"
+#include "ui/access/linkkeys.h"
+#include "ui/access/panelaccessible.h"
+#include "ui/platform/settings.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -90,6 +92,7 @@ void TestPanelsAccessible::initTestCase()
     QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
     QVERIFY(platform);
     platform->setActive(true);
+    InstallAccessibility();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &FBrowser, "Open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &FBrowser, "Open");
 }

@@ -5,8 +5,8 @@
 #include "rules/geometry.h"
 #include "childprocess.h"
 #include "rules/flow.h"
-#include "ui/mainwindow.h"
-#include "ui/settings.h"
+#include "ui/window/mainwindow.h"
+#include "ui/platform/settings.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 // Which windowing platforms the game asks Qt for, from the session it starts in, what it says
 // when none works, and what the programs it starts are left with.
-#include "ui/startup.h"
+#include "ui/platform/platformchoice.h"
+#include "ui/window/startup.h"
 
 #include <QTest>
 

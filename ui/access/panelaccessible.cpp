@@ -1,0 +1,160 @@
+// What a screen reader learns of the links, the named pictures and the About box.
+#include "ui/access/panelaccessible.h"
+
+#include "ui/access/linkkeys.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+
+namespace {
+
+// A link: named by its text, or by the name given to a picture that is one. Its press follows it
+// exactly as a click does.
+class TLinkAccessible : public QAccessibleWidget
+{
+public:
+    explicit TLinkAccessible(QWidget *link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto *label = qobject_cast<const QLabel *>(widget()))
+                return label->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        // Tab always comes to a link, though only while it is pressed.
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.linked = true;
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == setFocusAction())
+            widget()->setFocus(Qt::OtherFocusReason);
+        else if (const TLinkKeys *link = LinkOf(widget()); link && name == pressAction())
+            link->Follow();
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        return name == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
+                                     : QStringList();
+    }
+};
+
+// The About box: its description is everything it shows, so that a screen reader opening it reads
+// the game's name, its maker and its web address whole, however short each line.
+class TAboutBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit TAboutBoxAccessible(QWidget *box)
+        : QAccessibleWidget(box, QAccessible::Dialog)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            return ReadingText(widget());
+        return QAccessibleWidget::text(t);
+    }
+};
+
+// A text of the About box. It belongs to the box's description, so a screen reader that reads a
+// dialog's lone texts, and drops the short ones, reads the description whole in their place.
+class TBoxTextAccessible : public QAccessibleWidget
+{
+public:
+    explicit TBoxTextAccessible(QLabel *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> related =
+            QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled)
+            related << qMakePair(QAccessible::queryAccessibleInterface(widget()->window()),
+                                 QAccessible::Labelled);
+        return related;
+    }
+};
+
+} // namespace
+
+// Asked for every class of every object, most derived first, before the board's answers.
+QAccessibleInterface *PanelAccessibleFactory(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (LinkOf(widget))
+        return new TLinkAccessible(widget);
+    if (className == QLatin1String("TAboutBox"))
+        return new TAboutBoxAccessible(widget);
+    if (className == QLatin1String("QLabel") && widget->window()->inherits("TAboutBox"))
+        return new TBoxTextAccessible(static_cast<QLabel *>(widget));
+    // A picture that says what it shows is a graphic; the others are only backgrounds.
+    if (className == QLatin1String("TImage") && !widget->accessibleName().isEmpty())
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    return nullptr;
+}
+
+namespace {
+
+// What a control says in the reading: a label its text, a named picture or link its name.
+QString ReadText(const QWidget *widget)
+{
+    if (!widget->accessibleName().isEmpty())
+        return widget->accessibleName();
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    return {};
+}
+
+} // namespace
+
+void ForgetAccessible(QWidget *widget)
+{
+    // Asking makes the interface if there was none; either way the one made now is dropped.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
+}
+
+void NamePicture(QWidget *picture, const QString &name)
+{
+    picture->setAccessibleName(name);
+    ForgetAccessible(picture);
+}
+
+QString ReadingText(const QWidget *root)
+{
+    QList<QWidget *> controls = root->findChildren<QWidget *>();
+    controls.removeIf([root](const QWidget *widget) {
+        return !widget->isVisibleTo(root) || ReadText(widget).isEmpty();
+    });
+    SortInReadingOrder(controls, root);
+    QStringList texts;
+    for (const QWidget *widget : controls)
+        texts << ReadText(widget);
+    return texts.join(u' ');
+}

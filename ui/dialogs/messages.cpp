@@ -1,0 +1,32 @@
+// The game's own message boxes, titled "Message from Tessaro".
+#include "ui/dialogs/messages.h"
+
+#include <QMessageBox>
+
+namespace {
+
+const QString Title = QStringLiteral("Message from Tessaro");
+
+// The box is over the window that asked; without a window manager nobody else hands the
+// keyboard back to it.
+int ExecBox(QMessageBox &box, QWidget *parent)
+{
+    const int answer = box.exec();
+    if (parent)
+        parent->window()->activateWindow();
+    return answer;
+}
+
+} // namespace
+
+void ShowGameMessage(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, parent);
+    ExecBox(box, parent);
+}
+
+bool AskGameQuestion(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    return ExecBox(box, parent) == QMessageBox::Yes;
+}

@@ -1,0 +1,47 @@
+// The fonts the windows are drawn in, asked for by name with a fallback family.
+#include "ui/platform/fonts.h"
+
+#include <QStringList>
+
+namespace {
+
+#ifdef Q_OS_WIN
+// Windows' font matching reads no style hint: a family it lacks becomes its default face, a
+// serif one. There the fallback is a list of the usual faces of the kind, the first one present
+// drawing the text: the faces Windows ships, then those a Linux desktop lends to Wine.
+QStringList WindowsFallbacks(QFont::StyleHint kind)
+{
+    if (kind == QFont::Monospace)
+        return {QStringLiteral("Consolas"), QStringLiteral("Lucida Console"),
+                QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
+            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+#endif
+
+QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize, bool bold)
+{
+    QFont font(family);
+    font.setStyleHint(fallback);
+#ifdef Q_OS_WIN
+    font.setFamilies(QStringList{family} + WindowsFallbacks(fallback));
+    // Without ClearType, Windows draws small text in plain black and white, where a hinted face
+    // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
+    font.setStyleStrategy(QFont::PreferAntialias);
+#endif
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont SansFont(int pixelSize, bool bold)
+{
+    return NamedFont(QStringLiteral("MS Sans Serif"), QFont::SansSerif, pixelSize, bold);
+}
+
+QFont MonoFont(int pixelSize, bool bold)
+{
+    return NamedFont(QStringLiteral("Courier New"), QFont::Monospace, pixelSize, bold);
+}

@@ -1,0 +1,151 @@
+// The windowing platform the game opens on, and what it says when there is none.
+#include "ui/platform/platformchoice.h"
+
+#include <QGuiApplication>
+#include <QList>
+#include <QMessageLogContext>
+#include <QMutex>
+#include <QStringList>
+#include <QtGlobal>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr char PlatformVariable[] = "QT_QPA_PLATFORM";
+constexpr char Wayland[] = "wayland";
+constexpr char X11[] = "xcb";
+
+// The platform's name in one entry of a platform list, without its arguments.
+QByteArray PlatformName(const QByteArray &entry)
+{
+    const qsizetype arguments = entry.indexOf(':');
+    return (arguments < 0 ? entry : entry.left(arguments)).trimmed().toLower();
+}
+
+bool IsWayland(const QByteArray &name)
+{
+    return name.startsWith(Wayland);
+}
+
+QString Where(const QByteArray &name)
+{
+    if (IsWayland(name)) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return QStringLiteral("Wayland at %1").arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+    }
+    if (name == X11) {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        return display.isEmpty() ? QStringLiteral("X11 with DISPLAY unset")
+                                 : QStringLiteral("X11 at %1").arg(display);
+    }
+    return QString::fromLocal8Bit(name);
+}
+
+// What Qt says while it tries the platforms is held back and passed on once one of them works.
+// Should none work, the player gets one line instead of each platform's failure and Qt's abort.
+struct THeldMessage
+{
+    QtMsgType Type;
+    QByteArray File, Function, Category;
+    int Line;
+    QString Text;
+};
+
+QtMessageHandler PreviousHandler = nullptr;
+QByteArray PlatformsTried;
+QMutex HeldLock;
+QList<THeldMessage> Held;
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
+        std::fprintf(stderr, "%s\n", NoPlatformText(PlatformsTried).toLocal8Bit().constData());
+        std::fflush(stderr);
+        // Qt is half made: nothing is left to tidy up that the system does not.
+        std::_Exit(1);
+    }
+    const QMutexLocker lock(&HeldLock);
+    Held.append({type, context.file, context.function, context.category, context.line, text});
+}
+
+void PassHeldMessagesOn()
+{
+    const QMutexLocker lock(&HeldLock);
+    for (const THeldMessage &message : std::as_const(Held)) {
+        const QMessageLogContext context(message.File.isNull() ? nullptr : message.File.constData(),
+                                         message.Line,
+                                         message.Function.isNull() ? nullptr : message.Function.constData(),
+                                         message.Category.isNull() ? nullptr : message.Category.constData());
+        PreviousHandler(message.Type, context, message.Text);
+    }
+    Held.clear();
+}
+
+} // namespace
+
+QByteArray PlatformsToTry()
+{
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String(Wayland);
+    QList<QByteArray> platforms = qgetenv(PlatformVariable).split(';');
+    platforms.removeIf([](const QByteArray &entry) { return PlatformName(entry).isEmpty(); });
+    if (platforms.isEmpty() && wayland && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        platforms << X11;
+    QList<QByteArray> names;
+    for (const QByteArray &entry : std::as_const(platforms))
+        names << PlatformName(entry);
+    // Without a runtime folder there is no Wayland display to find, and its library says so on
+    // its own.
+    const bool waylandPossible = !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+    for (const QByteArray &next : wayland ? QList<QByteArray>{Wayland, X11} : QList<QByteArray>{X11, Wayland}) {
+        const bool tried = next == Wayland ? std::any_of(names.begin(), names.end(), IsWayland)
+                                           : names.contains(next);
+        if (!tried && (next != Wayland || waylandPossible))
+            platforms << next;
+    }
+    return platforms.join(';');
+}
+
+QString NoPlatformText(const QByteArray &platformsTried)
+{
+    QStringList places;
+    for (const QByteArray &entry : platformsTried.split(';'))
+        if (!PlatformName(entry).isEmpty())
+            places << Where(PlatformName(entry));
+    return QStringLiteral("Tessaro could not open its window (tried %1): start it on a running "
+                          "desktop, or set DISPLAY or WAYLAND_DISPLAY to one.")
+        .arg(places.join(QStringLiteral(", ")));
+}
+
+TPlatformChoice::TPlatformChoice()
+{
+    if (qEnvironmentVariableIsSet(PlatformVariable))
+        FPlayersSetting = qgetenv(PlatformVariable);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    PlatformsTried = PlatformsToTry();
+    qputenv(PlatformVariable, PlatformsTried);
+#else
+    // Other systems have one platform, and Qt's own choice is it.
+    PlatformsTried = FPlayersSetting.value_or(QByteArray());
+#endif
+    PreviousHandler = qInstallMessageHandler(HoldMessage);
+}
+
+TPlatformChoice::~TPlatformChoice()
+{
+    if (!FStarted)
+        Started();
+}
+
+void TPlatformChoice::Started()
+{
+    FStarted = true;
+    qInstallMessageHandler(PreviousHandler);
+    if (FPlayersSetting)
+        qputenv(PlatformVariable, *FPlayersSetting);
+    else
+        qunsetenv(PlatformVariable);
+    PassHeldMessagesOn();
+}

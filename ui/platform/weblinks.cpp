@@ -1,0 +1,22 @@
+// Opening the maker's web page in the player's browser.
+#include "ui/platform/weblinks.h"
+
+#include "ui/platform/settings.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+void OpenMakerPage(QWidget *window)
+{
+    if (QDesktopServices::openUrl(QUrl(WebPage())))
+        return;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"),
+                    QStringLiteral("No web browser could be started to open\n%1")
+                        .arg(WebPage()),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    // The address is there to be selected and copied into a browser by hand.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
+}

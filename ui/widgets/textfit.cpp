@@ -1,0 +1,47 @@
+// Fonts that fit: narrowing a text's font until each of its lines fits its place.
+#include "ui/widgets/textfit.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+constexpr int NormalStretch = 100;
+constexpr int StretchStep = 2;
+
+int WidestLine(const QFont &font, const QStringList &lines)
+{
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (QString line : lines) {
+        while (line.endsWith(u' '))
+            line.chop(1);
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+} // namespace
+
+// Text narrows about in proportion to its stretch, so the first try is the proportional one;
+// every stretch tried costs a font of its own, which is what makes start-up slow.
+QFont FittingFont(const QFont &font, const QStringList &lines, int width)
+{
+    const int widest = WidestLine(font, lines);
+    if (widest <= width)
+        return font;
+    QFont narrowed = font;
+    const int proportional = NormalStretch * width / widest;
+    const int first = qBound(NarrowestStretch, proportional, NormalStretch - StretchStep);
+    for (int stretch = first; stretch >= NarrowestStretch;
+         stretch -= StretchStep) {
+        narrowed.setStretch(stretch);
+        if (WidestLine(narrowed, lines) <= width)
+            return narrowed;
+    }
+    while (narrowed.pixelSize() > SmallestFontPixels) {
+        narrowed.setPixelSize(narrowed.pixelSize() - 1);
+        if (WidestLine(narrowed, lines) <= width)
+            break;
+    }
+    return narrowed;
+}

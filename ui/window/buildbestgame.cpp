@@ -1,0 +1,67 @@
+// Today's best game: the panel's captions, figures, rules and its New Game button.
+#include "ui/platform/application.h"
+#include "ui/platform/fonts.h"
+#include "ui/window/mainwindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int TitlePixels = 19;
+constexpr int FigurePixels = 13;
+constexpr int NameLeft = 180;
+constexpr int NameTop = 88;
+constexpr int NameHeight = 16;
+
+QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QRect &place,
+                 const QFont &font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(text, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    // Whatever a player types is shown as typed, never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame *NewRule(QWidget *panel, const char *name, int top)
+{
+    auto *rule = new QFrame(panel);
+    rule->setObjectName(QString::fromLatin1(name));
+    rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    rule->setGeometry(12, top, 321, 5);
+    return rule;
+}
+
+} // namespace
+
+void TForm1::BuildBestGamePanel()
+{
+    const QFont caption = MonoFont(FigurePixels, true);
+    const QFont figure = MonoFont(FigurePixels);
+    Label1 = NewLabel(Panel2, "Label1", QStringLiteral("TODAYS BEST GAME"), {8, 12, 325, 24},
+                      SansFont(TitlePixels), Qt::AlignCenter);
+    Bevel2 = NewRule(Panel2, "Bevel2", 48);
+    Label2 = NewLabel(Panel2, "Label2", QStringLiteral("Level:"), {20, 68, 48, 16}, caption);
+    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Moves:"), {88, 68, 48, 16}, caption);
+    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Name:"), {180, 68, 40, 16}, caption);
+    lbLevel = NewLabel(Panel2, "lbLevel", {}, {20, 88, 49, 16}, figure, Qt::AlignCenter);
+    lbMoves = NewLabel(Panel2, "lbMoves", {}, {88, 88, 49, 16}, figure, Qt::AlignCenter);
+    // The name is as wide as its text up to the panel's inner edge; a second line never shows.
+    lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure,
+                      Qt::AlignLeft | Qt::AlignTop);
+    lbName->setFixedHeight(NameHeight);
+    lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - NameLeft);
+    // Each caption names the figure under it, for a screen reader that reads a figure alone.
+    Label2->setBuddy(lbLevel);
+    Label3->setBuddy(lbMoves);
+    Label4->setBuddy(lbName);
+    Bevel1 = NewRule(Panel2, "Bevel1", 120);
+    Button1 = new QPushButton(QStringLiteral("&New Game"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(264, 140, 69, 29);
+    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+}

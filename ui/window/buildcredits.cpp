@@ -1,0 +1,114 @@
+// The credits panel that covers the board once the last level is solved: two banners and the
+// people who made the game.
+#include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
+#include "ui/platform/fonts.h"
+#include "ui/access/linkkeys.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/window/mainwindow.h"
+#include "ui/platform/settings.h"
+#include "ui/widgets/textfit.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+constexpr int TopBannerHeight = 81;
+constexpr int BottomBannerHeight = 69;
+constexpr int CreditWidth = 501;
+constexpr int CreditHeight = 25;
+constexpr int CreditPixels = 16; // 12 pt bold
+
+// Keeps the two banners against the top and bottom of the panel inside its bevel, across its
+// whole width, whatever size the panel takes.
+class TBannerEdges : public QObject
+{
+public:
+    TBannerEdges(QFrame *panel, TImage *top, TImage *bottom)
+        : QObject(panel), FPanel(panel), FTop(top), FBottom(bottom)
+    {
+        panel->installEventFilter(this);
+        Place();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == FPanel && event->type() == QEvent::Resize)
+            Place();
+        return false;
+    }
+
+private:
+    void Place()
+    {
+        const QRect inside = FPanel->contentsRect();
+        FTop->setGeometry(inside.left(), inside.top(), inside.width(), TopBannerHeight);
+        FBottom->setGeometry(inside.left(), inside.bottom() + 1 - BottomBannerHeight,
+                             inside.width(), BottomBannerHeight);
+    }
+
+    QFrame *FPanel;
+    TImage *FTop;
+    TImage *FBottom;
+};
+
+TImage *NewBanner(QWidget *panel, const char *name, const QString &art)
+{
+    auto *banner = new TImage(panel);
+    banner->setObjectName(QString::fromLatin1(name));
+    banner->SetCenter(true);
+    banner->SetTransparent(true);
+    banner->SetPicture(ArtPicture(art));
+    return banner;
+}
+
+QLabel *PlaceCredit(QLabel *label, const char *name, QPoint place)
+{
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(FittingFont(label->font(), {label->text()}, CreditWidth));
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setGeometry(place.x(), place.y(), CreditWidth, CreditHeight);
+    return label;
+}
+
+QLabel *NewCredit(QWidget *panel, const char *name, QPoint place, const QString &text)
+{
+    auto *label = new QLabel(text, panel);
+    label->setFont(SansFont(CreditPixels, true));
+    return PlaceCredit(label, name, place);
+}
+
+} // namespace
+
+void TForm1::BuildCreditsPanel()
+{
+    // The keys go to the credits once they cover the board, so nothing hidden keeps them.
+    Panel3->setFocusPolicy(Qt::TabFocus);
+    Image12 = NewBanner(Panel3, "Image12", QStringLiteral("congratulations"));
+    Image13 = NewBanner(Panel3, "Image13", QStringLiteral("game_complete"));
+    new TBannerEdges(Panel3, Image12, Image13);
+
+    Label5 = NewCredit(Panel3, "Label5", {12, 100},
+                       QStringLiteral("Thank you for playing Tessaro and"));
+    Label6 = NewCredit(Panel3, "Label6", {12, 128},
+                       QStringLiteral("Congratulations on getting to the end!"));
+    Label7 = NewCredit(Panel3, "Label7", {12, 180}, QStringLiteral("Credits:"));
+    Label8 = NewCredit(Panel3, "Label8", {12, 208},
+                       QStringLiteral("Game design and programming: ") + AuthorName() + u'.');
+    Label9 = NewCredit(Panel3, "Label9", {12, 236},
+                       QStringLiteral("Graphics: ") + AuthorName() + u'.');
+    Label10 = NewCredit(Panel3, "Label10", {12, 264},
+                        QStringLiteral("Game testing: ") + TesterName() + QStringLiteral(" / ")
+                            + AuthorName());
+    Label11 = NewCredit(Panel3, "Label11", {8, 316},
+                        QStringLiteral("For more games like this please visit our website:"));
+    auto *address = new TLinkLabel(WebAddress(), SansFont(CreditPixels, true), Panel3);
+    MakeLink(address);
+    Label12 = PlaceCredit(address, "Label12", {8, 340});
+    connect(address, &TLinkLabel::Click, this, Guarded([this] { Label12Click(); }));
+    Label13 = NewCredit(Panel3, "Label13", {12, 388},
+                        QStringLiteral("Thank you once again for playing, and I bet you"));
+    Label14 = NewCredit(Panel3, "Label14", {12, 412}, QStringLiteral("can not do it again!!!!"));
+}

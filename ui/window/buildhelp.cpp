@@ -1,0 +1,124 @@
+// The instructions panel and what it says.
+#include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
+#include "ui/platform/fonts.h"
+#include "ui/access/linkkeys.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/window/mainwindow.h"
+#include "ui/access/panelaccessible.h"
+#include "ui/platform/settings.h"
+#include "ui/widgets/textfit.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+constexpr int TextPixels = 13; // the panel's 10 pt text
+constexpr int TextLeft = 16;   // the column that all the panel's text lines up in
+constexpr int TextWidth = 481;
+
+// Each line is a paragraph; the trailing blanks and the double blanks after full stops are part
+// of the text as the player has always read it.
+const QStringList InstructionLines = {
+    QStringLiteral("INSTRUCTIONS"),
+    QString(),
+    QStringLiteral("Tessaro is an incredibly easy and highly addictive game.  The idea of each level is "),
+    QStringLiteral("to set all tiles on screen to the background colour, identified as a darker shade.  "),
+    QStringLiteral("To complicate things, when you click on a square you invert a line of tiles 3 up and "),
+    QStringLiteral("3 across.  This includes the tile you clicked on."),
+    QString(),
+    QStringLiteral("EXAMPLE"),
+    QString(),
+    QStringLiteral("The two pictures below demonstrate what would happen if you clicked on the very "),
+    QStringLiteral("middle square."),
+    QString(),
+    QString(),
+};
+
+const QStringList ClosingLines = {
+    QStringLiteral("There are a total of 50 levels to complete in all.  A password is given for every 10  "),
+    QStringLiteral("levels successfully completed."),
+    QString(),
+    QStringLiteral("Good luck, and look out for a surprise or two on later levels!"),
+};
+
+QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QRect &place)
+{
+    auto *label = new QLabel(text, panel);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(SansFont(TextPixels));
+    label->setGeometry(place);
+    return label;
+}
+
+// Text to read, not to select or change: disabled, yet drawn in the colour of any other text.
+QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lines,
+                        const QRect &place)
+{
+    QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
+    // Each line ends where it was written, whatever font is at hand.
+    text->setFont(FittingFont(text->font(), lines, place.width()));
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette colours = text->palette();
+    colours.setColor(QPalette::Disabled, QPalette::WindowText,
+                     colours.color(QPalette::Active, QPalette::WindowText));
+    text->setPalette(colours);
+    text->setEnabled(false);
+    return text;
+}
+
+// An example picture, its black background left out.
+TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint place)
+{
+    auto *example = new TImage(panel);
+    example->setObjectName(QString::fromLatin1(name));
+    example->move(place);
+    example->SetAutoSize(true);
+    example->SetTransparent(true);
+    example->SetPicture(ArtPicture(art));
+    return example;
+}
+
+} // namespace
+
+void TForm1::BuildHelpPanel()
+{
+    Image14 = NewExample(Panel4, "Image14", QStringLiteral("example_before"), {16, 212});
+    NamePicture(Image14, QStringLiteral(
+        "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
+        "middle tile, which is dark"));
+    Image15 = NewExample(Panel4, "Image15", QStringLiteral("example_after"), {232, 212});
+    NamePicture(Image15, QStringLiteral(
+        "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
+        "the ends are still lit"));
+    Label15 = NewLabel(Panel4, "Label15", QStringLiteral("< - becomes ->"), {116, 236, 88, 16});
+    Label15->setFont(FittingFont(Label15->font(), {Label15->text()}, Label15->width()));
+    // The arrows point from one picture to the other; read aloud they are only punctuation.
+    Label15->setAccessibleName(QStringLiteral("becomes"));
+
+    Label16 = NewLabel(Panel4, "Label16", QStringLiteral("Tessaro is made by"),
+                       {TextLeft, 384, 109, 16});
+    auto *maker = new TLinkLabel(MakerName(), SansFont(TextPixels), Panel4);
+    MakeLink(maker);
+    Label17 = maker;
+    Label17->setObjectName(QStringLiteral("Label17"));
+    Label17->setGeometry(132, 384, 60, 16);
+    connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label17Click(); }));
+    Label18 = NewLabel(Panel4, "Label18", QStringLiteral("- visit us!"), {196, 384, 83, 16});
+    FitInLine({Label16, Label17, Label18}, TextLeft + TextWidth);
+
+    RichEdit1 =
+        NewReadOnlyText(Panel4, "RichEdit1", InstructionLines, {TextLeft, 20, TextWidth, 185});
+    RichEdit2 =
+        NewReadOnlyText(Panel4, "RichEdit2", ClosingLines, {TextLeft, 300, TextWidth, 81});
+
+    Button2 = new QPushButton(QStringLiteral("&Close Help"), Panel4);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setGeometry(436, 492, 93, 37);
+    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+}

@@ -1,0 +1,163 @@
+// The main menu and the action list: every entry with its caption, check mark and handler, and
+// the three keys that reach their commands through the actions alone.
+#include "designer/designer.h"
+#include "designer/readout.h"
+#include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
+#include "ui/window/mainwindow.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+// A menu entry shows its key after a tab, as a label only: the key itself belongs to the
+// window's action, so the entry never acts as a second shortcut.
+QString WithKeyLabel(const QString &caption, const QKeySequence &key)
+{
+    return caption + u'\t' + key.toString(QKeySequence::NativeText);
+}
+
+// Check marks belong to the game: Qt's own toggle on a click is undone before any handler runs,
+// so only the handlers move a mark.
+void KeepCheckMarkForHandlers(QAction *entry)
+{
+    QObject::connect(entry, &QAction::triggered, entry,
+                     [entry](bool checked) { entry->setChecked(!checked); });
+}
+
+template <typename Handler>
+QAction *AddEntry(QMenu *menu, const char *name, const QString &caption, Handler handler,
+                         bool checkable = false)
+{
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(QString::fromLatin1(name));
+    if (checkable) {
+        entry->setCheckable(true);
+        KeepCheckMarkForHandlers(entry);
+    }
+    QObject::connect(entry, &QAction::triggered, menu, Guarded([handler](bool) { handler(); }));
+    return entry;
+}
+
+QMenu *AddSubmenu(QMenu *menu, const char *name, const QString &caption)
+{
+    QMenu *submenu = menu->addMenu(caption);
+    submenu->setObjectName(QString::fromLatin1(name));
+    submenu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return submenu;
+}
+
+QAction *AddSeparator(QMenu *menu, const char *name)
+{
+    QAction *separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+    return separator;
+}
+
+// The level authors' readout at the foot of the Designer menu: a disabled entry worked out
+// afresh each time the menu opens, so it always speaks of the board as the author left it.
+void AddSolvabilityReadout(QMenu *menu, const TGame &game)
+{
+    AddSeparator(menu, "N3");
+    QAction *readout = menu->addAction(QString());
+    readout->setObjectName(QStringLiteral("Solvability1"));
+    readout->setEnabled(false);
+    QObject::connect(menu, &QMenu::aboutToShow, readout,
+                     Guarded([&game, readout] { readout->setText(SolvabilityText(game.Board())); }));
+}
+
+} // namespace
+
+void TForm1::BuildMainMenu()
+{
+    MainMenu1 = new QMenu(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+
+    Game1 = AddSubmenu(MainMenu1, "Game1", QStringLiteral("&Game"));
+    NewGame1 = AddEntry(Game1, "NewGame1",
+                        WithKeyLabel(QStringLiteral("&New Game  (Quit current game)"),
+                                     QKeySequence(Qt::CTRL | Qt::Key_N)),
+                        [this] { NewGame1Click(); });
+    N1 = AddSeparator(Game1, "N1");
+    RestartCurrentLevelloose1life1 =
+        AddEntry(Game1, "RestartCurrentLevelloose1life1",
+                 WithKeyLabel(QStringLiteral("&Restart Current Level  (Lose 1 life)"),
+                              QKeySequence(Qt::CTRL | Qt::Key_R)),
+                 [this] { RestartCurrentLevelloose1life1Click(); });
+    N2 = AddSeparator(Game1, "N2");
+    Exit1 = AddEntry(Game1, "Exit1", QStringLiteral("E&xit"), [this] { Exit1Click(); });
+
+    Options1 = AddSubmenu(MainMenu1, "Options1", QStringLiteral("&Options"));
+    Nothingyet1 = AddSubmenu(Options1, "Nothingyet1", QStringLiteral("Choose Tile Set"));
+    TechnoButtons1 = AddEntry(Nothingyet1, "TechnoButtons1", QStringLiteral("Techno Buttons"),
+                              [this] { TechnoButtons1Click(); });
+    ChemicalRock1 = AddEntry(Nothingyet1, "ChemicalRock1", QStringLiteral("Chemical Rock"),
+                             [this] { ChemicalRock1Click(); });
+    PlasmaStone1 = AddEntry(Nothingyet1, "PlasmaStone1", QStringLiteral("Plasma Stone"),
+                            [this] { PlasmaStone1Click(); });
+    SmileyFaces1 = AddEntry(Nothingyet1, "SmileyFaces1", QStringLiteral("Smiley Faces"),
+                            [this] { SmileyFaces1Click(); });
+    Diamonds1 = AddEntry(Nothingyet1, "Diamonds1", QStringLiteral("Diamonds"),
+                         [this] { Diamonds1Click(); });
+    TechnoButtons1->setIcon(ArtPicture(QStringLiteral("glyph_techno")));
+    ChemicalRock1->setIcon(ArtPicture(QStringLiteral("glyph_chemical")));
+    PlasmaStone1->setIcon(ArtPicture(QStringLiteral("glyph_plasma")));
+    SmileyFaces1->setIcon(ArtPicture(QStringLiteral("glyph_smiley")));
+    Diamonds1->setIcon(ArtPicture(QStringLiteral("glyph_diamonds")));
+
+    DifficultyLevel1 =
+        AddSubmenu(Options1, "DifficultyLevel1", QStringLiteral("&Starting level of difficulty"));
+    Whatsthisgame1 = AddEntry(DifficultyLevel1, "Whatsthisgame1", QStringLiteral("What's this game?"),
+                              [this] { Whatsthisgame1Click(); }, true);
+    WhostheWimp1 = AddEntry(DifficultyLevel1, "WhostheWimp1", QStringLiteral("Me a wimp, never!"),
+                            [this] { WhostheWimp1Click(); }, true);
+    Begentletome1 = AddEntry(DifficultyLevel1, "Begentletome1", QStringLiteral("Go easy on me"),
+                             [this] { Begentletome1Click(); }, true);
+    Seasonedmoi1 = AddEntry(DifficultyLevel1, "Seasonedmoi1", QStringLiteral("Seasoned moi?"),
+                            [this] { Seasonedmoi1Click(); }, true);
+    Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", QStringLiteral("Bring it on!"),
+                          [this] { Bringiton1Click(); }, true);
+    Whatsthisgame1->setChecked(true);
+
+    Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
+    Howtoplay1 = AddEntry(Help1, "Howtoplay1",
+                          WithKeyLabel(QStringLiteral("Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I)),
+                          [this] { Howtoplay1Click(); });
+    About1 = AddEntry(Help1, "About1", QStringLiteral("About"), [this] { About1Click(); });
+
+    // The designer's tools are for level authors; the players' build never shows them.
+    Special1 = AddSubmenu(MainMenu1, "Special1", QStringLiteral("&Designer"));
+    Special1->menuAction()->setVisible(DesignerMenuShown());
+    ExportLevel1 = AddEntry(Special1, "ExportLevel1", QStringLiteral("&Export Level"),
+                            [this] { ExportLevel1Click(); });
+    ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", QStringLiteral("Clear Level Design"),
+                                 [this] { ClearLevelDesign1Click(); });
+    BlockType1 = AddSubmenu(Special1, "BlockType1", QStringLiteral("Block Type"));
+    Normal1 = AddEntry(BlockType1, "Normal1", QStringLiteral("Normal"), [this] { Normal1Click(); }, true);
+    Blocker1 = AddEntry(BlockType1, "Blocker1", QStringLiteral("Blocker"), [this] { Blocker1Click(); }, true);
+    Normal1->setChecked(true);
+    if (DesignerMenuShown())
+        AddSolvabilityReadout(Special1, Game);
+    // Hidden or not, an entry of the menu bar is there for a screen reader; the players' build
+    // keeps the tools for the tests that use them, off the menu bar.
+    else
+        MainMenu1->removeAction(Special1->menuAction());
+}
+
+void TForm1::BuildActionList()
+{
+    const auto newAction = [this](const char *name, QKeySequence key, auto handler) {
+        auto *action = new QAction(QString::fromLatin1(name), this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, Guarded([handler](bool) { handler(); }));
+        addAction(action);
+        return action;
+    };
+    NewGame = newAction("NewGame", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewGameExecute(); });
+    RestartLevel = newAction("RestartLevel", QKeySequence(Qt::CTRL | Qt::Key_R),
+                             [this] { RestartLevelExecute(); });
+    Help = newAction("Help", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { HelpExecute(); });
+}
