@@ -1,0 +1,66 @@
+# Reads every include of the game's own code and fails when a file includes a folder of a higher
+# layer than its own. The layers, from the top down; a file may include its own folder and any
+# folder below it, so no two folders include each other.
+#
+#   cmake -DSOURCE_DIR=<the source tree> -P includes.cmake
+set(layers
+    .            # main.cpp: the program
+    ui/window    # the main window and its handlers, start-up
+    ui/dialogs   # the password and name dialogs, the About box, the game's message boxes
+    ui/access    # keyboard play and what a screen reader learns
+    ui/board     # the tiles and the keyboard's frame
+    ui/widgets   # controls of no one window: pictures, links, the tool-bar menu
+    ui/platform  # the application object, window frames, platform choice, fonts, art, browser
+    designer     # the level authors' export and readout (Qt Core only)
+    rules        # the game itself (Qt Core only)
+)
+
+if(NOT SOURCE_DIR)
+    message(FATAL_ERROR "Give the source tree: -DSOURCE_DIR=<folder>")
+endif()
+
+# The layer of a folder as its place in the list, 0 at the top; -1 for a folder in no layer.
+function(layer_of folder result)
+    list(FIND layers "${folder}" rank)
+    set(${result} ${rank} PARENT_SCOPE)
+endfunction()
+
+set(faults "")
+file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
+file(GLOB_RECURSE in_folders RELATIVE "${SOURCE_DIR}"
+    "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h"
+    "${SOURCE_DIR}/designer/*.cpp" "${SOURCE_DIR}/designer/*.h"
+    "${SOURCE_DIR}/rules/*.cpp" "${SOURCE_DIR}/rules/*.h")
+list(APPEND sources ${in_folders})
+foreach(source IN LISTS sources)
+    get_filename_component(folder "${source}" DIRECTORY)
+    if(folder STREQUAL "")
+        set(folder .)
+    endif()
+    layer_of("${folder}" own)
+    if(own EQUAL -1)
+        list(APPEND faults "${source}: its folder ${folder} is in no layer, so add it to ${CMAKE_CURRENT_LIST_FILE}")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" included "${line}")
+        get_filename_component(target "${included}" DIRECTORY)
+        if(target STREQUAL "")
+            continue() # a file of the build's own, as Qt's generated sources
+        endif()
+        layer_of("${target}" theirs)
+        if(theirs EQUAL -1)
+            list(APPEND faults "${source} includes ${included}: ${target} is in no layer")
+        elseif(theirs LESS own)
+            list(APPEND faults "${source} includes ${included}: ${folder} is below ${target}, and a folder includes only its own and those below it")
+        endif()
+    endforeach()
+endforeach()
+
+list(LENGTH sources count)
+if(faults)
+    list(JOIN faults "\n" text)
+    message(FATAL_ERROR "Includes that go up a layer:\n${text}")
+endif()
+message(STATUS "${count} files, every include goes down or stays in its folder")
