@@ -1,5 +1,5 @@
 // The keyboard's way onto the board: a cursor that the arrows move and Space or Enter presses,
-// the overlays' buttons taking the keys while the board is closed, Escape closing the help.
+// and the control of whatever covers the board taking the keys while the board is closed.
 #pragma once
 
 #include <QObject>

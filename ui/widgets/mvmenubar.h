@@ -15,8 +15,8 @@ int NextMenuTitle(const std::vector<bool> &canOpen, int from, int step);
 // The model's top-level items become titles; each title drops down its item's sub-menu. The
 // bar shares the model's own actions, so captions, visibility, enabled and checked states stay
 // live. The bar never owns the model. Alt+letter and Alt reach the titles only while the
-// bar's window is the active window. A screen reader hears an entry's caption without the key
-// label drawn after a tab, and is told that key as the entry's key binding.
+// bar's window is the active window. What a screen reader hears of the entries is
+// ui/access/menuaccessible.h's.
 class MVMenuBar : public QToolBar
 {
     Q_OBJECT
