@@ -3,8 +3,8 @@
 // other, the archive is made as Debian makes its own, the game in it is hardened, and the
 // unpacked game starts and shows its window. Installed with `cmake --install` under any prefix,
 // the menu entry starts the game.
-#include "childprocess.h"
-#include "fixture.h"
+#include "support/childprocess.h"
+#include "support/fixture.h"
 #include "ui/access/boardcursor.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 // The game on a dark desktop: every text reads on its background, links included, and on the
 // designed light colours the links keep their blue.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "ui/platform/application.h"
 #include "ui/widgets/contrast.h"

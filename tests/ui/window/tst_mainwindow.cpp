@@ -1,5 +1,5 @@
 // The main window as a player meets it: layout, tiles, presses, level loading, menus and keys.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "rules/design.h"
 #include "designer/designer.h"

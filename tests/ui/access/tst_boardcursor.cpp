@@ -1,6 +1,6 @@
 // Playing with the keyboard alone: the cursor on the board, its frame, the overlays' buttons
 // taking the keys, and the keys that must leave the board alone.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "rules/solver.h"
 #include "rules/flow.h"

@@ -1,6 +1,6 @@
 // The whole game through the real window: all fifty levels by their shortest solutions, and a
 // long run of random play with the game's invariants checked after every step.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "rules/design.h"
 #include "rules/solver.h"

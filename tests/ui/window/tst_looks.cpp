@@ -1,6 +1,6 @@
 // How the game looks and helps: tile sets, the pictures, the instructions and credits panels,
 // the About box, the links to the maker's page and the program icon.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "ui/widgets/image.h"
 #include "rules/solver.h"

@@ -1,7 +1,7 @@
 // What a screen reader and a keyboard player find on the panels and in the About box: links
 // reached with Tab and followed by keys or by the screen reader's press, pictures named by what
 // they show, and the About box's every text in reading order.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "ui/widgets/image.h"
 #include "ui/widgets/linklabel.h"

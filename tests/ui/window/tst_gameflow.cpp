@@ -1,6 +1,6 @@
 // A whole game in the real window: solved levels, the next level, new games, restarts, the game
 // over with today's best game, and the starting levels with their passwords.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "rules/design.h"
 #include "rules/solver.h"

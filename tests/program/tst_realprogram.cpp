@@ -3,7 +3,7 @@
 // desktops with panels, at twice the scale, under a window manager that tells a window its frame
 // late or wrongly, with no display at all and with no browser.
 #include "rules/geometry.h"
-#include "childprocess.h"
+#include "support/childprocess.h"
 #include "rules/flow.h"
 #include "ui/window/mainwindow.h"
 #include "ui/platform/settings.h"

@@ -1,6 +1,6 @@
 // What a screen reader is told: the board as a table of named tiles, the focused cell under the
 // keyboard cursor, the announcements after a press, and the names of the status line and overlays.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "designer/designer.h"
 #include "rules/solver.h"
