@@ -2,6 +2,7 @@
 // reached with Tab and followed by keys or by the screen reader's press, pictures named by what
 // they show, and the About box's every text in reading order.
 #include "support/fixture.h"
+#include "support/urlrecorder.h"
 
 #include "ui/widgets/image.h"
 #include "ui/widgets/linklabel.h"
@@ -20,18 +21,6 @@
 #include <qpa/qplatformintegration.h>
 
 namespace {
-
-// Receives the addresses the game asks the desktop to open, so that no browser starts.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &url) { Opened << url; }
-};
 
 QAccessibleInterface *Face(QWidget *widget)
 {
