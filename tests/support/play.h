@@ -34,6 +34,16 @@ inline void SolveOnTheTiles(TForm1 &form)
     for (int index : solution.Presses)
         PressTile(form, index);
     QVERIFY(form.LevelComplete);
+    QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
+}
+
+// The last level, set as the game sets a starting level, solved on the tiles: the credits come up.
+inline void ReachTheCredits(TForm1 &form)
+{
+    form.CurrentLevel = PlayableLevels;
+    form.LoadLevel(PlayableLevels);
+    SolveOnTheTiles(form);
+    QVERIFY(form.Panel3->isVisible());
 }
 
 // The restarts spend every life and the one after them ends the game, as a player loses it. The
@@ -46,6 +56,7 @@ inline void LoseToTodaysBest(TForm1 &form, ModalAnswerer &answerer)
     for (int restart = 0; restart <= StartLives; ++restart)
         PressCtrl(form, Qt::Key_R);
     QTRY_COMPARE(form.Game.Phase(), GamePhase::BestGameShown);
+    QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
     QVERIFY2(answerer.Shown.size() > told && answerer.Shown.at(told).startsWith(QLatin1String("Game Over!")),
              "the game over told the player nothing");
 }

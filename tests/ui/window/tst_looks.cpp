@@ -38,9 +38,7 @@ void ReachPhase(TForm1 &form, ModalAnswerer &answerer, Phase phase)
         LoseToTodaysBest(form, answerer);
         break;
     case CreditsShown:
-        form.CurrentLevel = PlayableLevels;
-        form.LoadLevel(PlayableLevels);
-        SolveOnTheTiles(form);
+        ReachTheCredits(form);
         break;
     }
 }
