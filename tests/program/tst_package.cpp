@@ -3,8 +3,8 @@
 // other, the archive is made as Debian makes its own, the game in it is hardened, and the
 // unpacked game starts and shows its window. Installed with `cmake --install` under any prefix,
 // the menu entry starts the game.
-#include "childprocess.h"
-#include "fixture.h"
+#include "support/xdesktop.h"
+#include "support/fixture.h"
 #include "ui/access/boardcursor.h"
 
 #include <QDateTime>
@@ -27,11 +27,10 @@
 namespace {
 
 constexpr int StepTimeoutMs = 60000;
-constexpr int StartTimeoutMs = 60000;
-constexpr int PollMs = 100;
 
 const QString AppId = QStringLiteral(TESSARO_APP_ID);
 const QString Version = QStringLiteral(TESSARO_VERSION);
+const QString MainTitle = QStringLiteral("Tessaro");
 
 // The sizes desktops ask for, each in its own folder of the icon theme, and a scalable one.
 const QList<int> IconSizes{16, 24, 32, 48, 64, 128, 256};
@@ -162,73 +161,17 @@ QStringList ExecArguments(const QString &value)
 // The PATH Debian gives a user's desktop session: where a menu entry's bare name is looked up.
 const QString SessionPath = QStringLiteral("/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games");
 
-// An X server of the test's own. Xvfb picks a free display and writes its number once it takes
-// connections.
-struct XServer
+// The desktop the unpacked or installed game starts on: an X server with no window manager.
+constexpr QSize Screen(1024, 768);
+
+// Where the game runs as on a desktop: on this server, through X11.
+QProcessEnvironment GameEnvironment(const XDesktop &desktop)
 {
-    ChildProcess Server;
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-
-    QString Start()
-    {
-        Server.Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        Server.Process.start(QStringLiteral("Xvfb"),
-                             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        if (!Server.Process.waitForStarted(StepTimeoutMs))
-            return QStringLiteral("Xvfb did not start (install it with scripts/install-deps.sh): ")
-                   + Server.Process.errorString();
-        QElapsedTimer waited;
-        waited.start();
-        while (!Server.Process.canReadLine() && Server.Process.state() == QProcess::Running
-               && waited.elapsed() < StepTimeoutMs)
-            Server.Process.waitForReadyRead(PollMs);
-        if (!Server.Process.canReadLine())
-            return QStringLiteral("Xvfb did not report a display number");
-        Environment.insert(QStringLiteral("DISPLAY"),
-                           u':' + QString::fromLatin1(Server.Process.readLine().trimmed()));
-        return {};
-    }
-
-    // Where the game runs as on a desktop: on this server, through X11.
-    QProcessEnvironment GameEnvironment() const
-    {
-        QProcessEnvironment environment = Environment;
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        // The window system's libraries keep memory until the process ends.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        return environment;
-    }
-};
-
-// The game's one visible main window, waited for while the game runs; empty, with `failure`
-// saying why, if it does not show.
-QString GameWindow(const XServer &x, QProcess &game, QString &failure)
-{
-    const QString pid = QString::number(game.processId());
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < StartTimeoutMs && game.state() == QProcess::Running) {
-        const ToolRun search = RunTool(x.Environment, QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--all"),
-                                        QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), pid,
-                                        QStringLiteral("--name"), QStringLiteral("^Tessaro$")});
-        if (!search.Failure.isEmpty()) {
-            failure = search.Failure;
-            return {};
-        }
-        if (search.ExitCode == 0) {
-            const QString window = QString::fromLatin1(search.Output.trimmed());
-            if (window.contains(u'\n'))
-                failure = QStringLiteral("more than one window: ") + window;
-            return window.contains(u'\n') ? QString() : window;
-        }
-        QTest::qWait(PollMs);
-    }
-    failure = game.state() == QProcess::Running ? QStringLiteral("the game's window did not show")
-                                                : QStringLiteral("the game ended before its window showed");
-    return {};
+    QProcessEnvironment environment = desktop.Environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The window system's libraries keep memory until the process ends.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    return environment;
 }
 
 // The members of an ar archive (a .deb) with their times and owners, read from its headers.
@@ -592,20 +535,20 @@ void TestPackage::manualPageAndMetainfoNameEveryKeyOfTheGame()
 // that docks cannot match to the menu entry (its class is the entry's StartupWMClass).
 void TestPackage::unpackedGameShowsItsWindow()
 {
-    XServer x;
-    const QString serverFailure = x.Start();
-    QVERIFY2(serverFailure.isEmpty(), qPrintable(serverFailure));
+    XDesktop desktop;
+    const QString desktopFailure = desktop.Start(Screen);
+    QVERIFY2(desktopFailure.isEmpty(), qPrintable(desktopFailure));
 
     ChildProcess game;
-    game.Process.setProcessEnvironment(x.GameEnvironment());
+    game.Process.setProcessEnvironment(GameEnvironment(desktop));
     game.Process.setProcessChannelMode(QProcess::ForwardedChannels);
     game.Process.start(Unpacked(QStringLiteral("usr/games/tessaro")), {});
     QVERIFY2(game.Process.waitForStarted(StepTimeoutMs), qPrintable(game.Process.errorString()));
     QString failure;
-    const QString window = GameWindow(x, game.Process, failure);
+    const QString window = desktop.WaitForWindow(game.Process, MainTitle, failure, true);
     QVERIFY2(!window.isEmpty(), qPrintable(failure));
 
-    const ToolRun wmClass = RunTool(x.Environment, QStringLiteral("xprop"),
+    const ToolRun wmClass = RunTool(desktop.Environment(), QStringLiteral("xprop"),
                                     {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")});
     QVERIFY2(wmClass.Failure.isEmpty(), qPrintable(wmClass.Failure));
     QCOMPARE(wmClass.ExitCode, 0);
@@ -669,10 +612,10 @@ void TestPackage::installedMenuEntryStartsTheGame()
     QCOMPARE(command, QStringList{prefix + QStringLiteral("/games/tessaro")});
 
     // Started as a desktop starts it: from the entry's command, with the session's PATH.
-    XServer x;
-    const QString serverFailure = x.Start();
-    QVERIFY2(serverFailure.isEmpty(), qPrintable(serverFailure));
-    QProcessEnvironment gameEnvironment = x.GameEnvironment();
+    XDesktop desktop;
+    const QString desktopFailure = desktop.Start(Screen);
+    QVERIFY2(desktopFailure.isEmpty(), qPrintable(desktopFailure));
+    QProcessEnvironment gameEnvironment = GameEnvironment(desktop);
     gameEnvironment.insert(QStringLiteral("PATH"), SessionPath);
     ChildProcess game;
     game.Process.setProcessEnvironment(gameEnvironment);
@@ -685,7 +628,7 @@ void TestPackage::installedMenuEntryStartsTheGame()
     game.Process.start(program, command.mid(1));
     QVERIFY2(game.Process.waitForStarted(StepTimeoutMs), qPrintable(game.Process.errorString()));
     QString failure;
-    QVERIFY2(!GameWindow(x, game.Process, failure).isEmpty(), qPrintable(failure));
+    QVERIFY2(!desktop.WaitForWindow(game.Process, MainTitle, failure, true).isEmpty(), qPrintable(failure));
 }
 
 QTEST_MAIN(TestPackage)

@@ -1,7 +1,8 @@
 // What a screen reader and a keyboard player find on the panels and in the About box: links
 // reached with Tab and followed by keys or by the screen reader's press, pictures named by what
 // they show, and the About box's every text in reading order.
-#include "fixture.h"
+#include "support/play.h"
+#include "support/urlrecorder.h"
 
 #include "ui/widgets/image.h"
 #include "ui/widgets/linklabel.h"
@@ -21,18 +22,6 @@
 
 namespace {
 
-// Receives the addresses the game asks the desktop to open, so that no browser starts.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &url) { Opened << url; }
-};
-
 QAccessibleInterface *Face(QWidget *widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
@@ -44,7 +33,7 @@ QWidget *ShowHolder(TForm1 &form, const QString &holder, const QString &control)
     if (holder == u"instructions")
         form.Howtoplay1->trigger();
     if (holder == u"credits")
-        form.Panel3->show();
+        ReachTheCredits(form);
     QWidget *top = &form;
     if (holder == u"About box") {
         AboutBox->show();

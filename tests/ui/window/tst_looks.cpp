@@ -1,6 +1,7 @@
 // How the game looks and helps: tile sets, the pictures, the instructions and credits panels,
 // the About box, the links to the maker's page and the program icon.
-#include "fixture.h"
+#include "support/play.h"
+#include "support/urlrecorder.h"
 
 #include "ui/widgets/image.h"
 #include "rules/solver.h"
@@ -21,54 +22,23 @@
 
 namespace {
 
-// Receives the addresses the game asks the desktop to open, so that no browser starts.
-class UrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Opened;
-
-public slots:
-    void Open(const QUrl &url) { Opened << url; }
-};
-
 enum Phase { InPlay, LevelDone, GameIsOver, CreditsShown };
 
-// A key reaches the window's actions only while the window is active, which it becomes again
-// once a box of the game closes.
-void PressCtrl(TForm1 &form, Qt::Key key)
-{
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, key, Qt::ControlModifier);
-}
-
-void SolveCurrentLevel(TForm1 &form)
-{
-    const Solution solution = SolveDesign(form.LevelList->LevelData[form.CurrentLevel - 1]);
-    QVERIFY(solution.Solvable);
-    for (int index : solution.Presses)
-        PressTile(form, index);
-}
-
-// Brings the game into a phase the way a player gets there.
-void ReachPhase(TForm1 &form, Phase phase)
+// Brings the game into a phase the way a player gets there; `answerer` answers the boxes on the way.
+void ReachPhase(TForm1 &form, ModalAnswerer &answerer, Phase phase)
 {
     switch (phase) {
     case InPlay:
         PressTile(form, 0);
         break;
     case LevelDone:
-        SolveCurrentLevel(form);
+        SolveOnTheTiles(form);
         break;
     case GameIsOver:
-        for (int restart = 0; restart <= StartLives; ++restart)
-            PressCtrl(form, Qt::Key_R);
+        LoseToTodaysBest(form, answerer);
         break;
     case CreditsShown:
-        form.CurrentLevel = PlayableLevels;
-        form.LoadLevel(PlayableLevels);
-        SolveCurrentLevel(form);
+        ReachTheCredits(form);
         break;
     }
 }
@@ -392,7 +362,7 @@ void TestLooks::instructionsCoverEveryPhaseAndCloseHelpReopensRestartOnlyInPlay(
     GameWindows windows;
     ModalAnswerer answerer;
     TForm1 &form = windows.Form;
-    ReachPhase(form, Phase(phase));
+    ReachPhase(form, answerer, Phase(phase));
     const bool banner = form.ImgLevelComplete->isVisible();
     const bool button = form.ButNextLevel->isVisible();
     const bool bestGame = form.Panel2->isVisible();
@@ -653,8 +623,10 @@ void TestLooks::linkOpensTheMakersPage()
     if (control == u"Label17")
         PressCtrl(form, Qt::Key_I);
     if (control == u"Label12") {
-        ReachPhase(form, CreditsShown);
+        ModalAnswerer answerer;
+        ReachPhase(form, answerer, CreditsShown);
         QVERIFY(form.Panel3->isVisible());
+        QCOMPARE(answerer.Shown, QStringList{}); // the last level gives no password
     }
     if (window == u"AboutBox")
         AboutBox->show();

@@ -1,6 +1,6 @@
 // Playing with the keyboard alone: the cursor on the board, its frame, the overlays' buttons
 // taking the keys, and the keys that must leave the board alone.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "rules/solver.h"
 #include "rules/flow.h"
@@ -14,12 +14,6 @@
 #include <QWindow>
 
 namespace {
-
-// A key as the player types it: through the window system to whoever holds the focus.
-void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
-}
 
 // Walks the cursor to `target` with the arrows, rows first; false if it gets stuck on the way.
 bool WalkTo(TForm1 &form, int target)
@@ -294,13 +288,17 @@ void TestBoardCursor::frameStandsOutOnEveryFace_data()
 {
     QTest::addColumn<QString>("tileSet");
     QTest::addColumn<int>("level");
+    // A tile of the level's design with the face: level 1's cross is lit at its centre, 60, and
+    // dark beside it, at 62; level 31 has a blocker at its centre.
+    QTest::addColumn<int>("tile");
     QTest::addColumn<bool>("lit");
+    QTest::addColumn<bool>("blocker");
     for (const char *set : {"TechnoButtons1", "ChemicalRock1", "PlasmaStone1", "SmileyFaces1",
                             "Diamonds1"}) {
-        QTest::addRow("%s lit", set) << QString::fromLatin1(set) << 1 << true;
-        QTest::addRow("%s dark", set) << QString::fromLatin1(set) << 1 << false;
+        QTest::addRow("%s lit", set) << QString::fromLatin1(set) << 1 << 60 << true << false;
+        QTest::addRow("%s dark", set) << QString::fromLatin1(set) << 1 << 62 << false << false;
     }
-    QTest::newRow("blocker") << QStringLiteral("PlasmaStone1") << 31 << false;
+    QTest::newRow("blocker") << QStringLiteral("PlasmaStone1") << 31 << 60 << false << true;
 }
 
 // Guards against a frame that vanishes into one of the faces: most of its pixels must stand
@@ -309,17 +307,21 @@ void TestBoardCursor::frameStandsOutOnEveryFace()
 {
     QFETCH(QString, tileSet);
     QFETCH(int, level);
+    QFETCH(int, tile);
     QFETCH(bool, lit);
+    QFETCH(bool, blocker);
     GameWindows windows;
     TForm1 &form = windows.Form;
     form.findChild<QAction *>(tileSet)->trigger();
     form.CurrentLevel = level;
     form.LoadLevel(level);
-    if (!form.Blocks[60]->Blocker())
-        form.Blocks[60]->SetState(lit);
-    const QRect place = TileRect(form, 60);
+    QCOMPARE(form.Blocks[tile]->Blocker(), blocker);
+    if (!blocker)
+        QCOMPARE(form.Blocks[tile]->State(), lit);
+    const QRect place = TileRect(form, tile);
     const QImage face = Grab(form).copy(place);
-    Key(form, Qt::Key_Up);
+    Key(form, Qt::Key_Up); // shows the cursor on the centre tile
+    QVERIFY(WalkTo(form, tile));
     const QImage framed = Grab(form).copy(place);
 
     constexpr int Ring = 5; // the frame's width in pixels

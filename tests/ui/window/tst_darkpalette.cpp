@@ -1,6 +1,6 @@
 // The game on a dark desktop: every text reads on its background, links included, and on the
 // designed light colours the links keep their blue.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "ui/platform/application.h"
 #include "ui/widgets/contrast.h"
@@ -185,10 +185,7 @@ void TestDarkPalette::everyTextReadsOnADarkPalette()
     CheckEveryTextReads(&form, QStringLiteral("level solved"));
     QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
 
-    for (int restart = 0; restart <= 3 && !form.Panel2->isVisible(); ++restart) {
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    }
+    LoseToTodaysBest(form, answerer);
     QTRY_VERIFY(form.Panel2->isVisible());
     CheckEveryTextReads(&form, QStringLiteral("game over"));
 

@@ -1,6 +1,6 @@
 // The whole game through the real window: all fifty levels by their shortest solutions, and a
 // long run of random play with the game's invariants checked after every step.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "rules/design.h"
 #include "rules/solver.h"
@@ -12,13 +12,6 @@
 #include <random>
 
 namespace {
-
-// Presses the shortest solution of the board as it stands.
-void SolveByHand(TForm1 &form)
-{
-    for (int tile : SolveBoard(BoardOf(form)).Presses)
-        PressTile(form, tile);
-}
 
 int EnvironmentNumber(const char *name, int fallback)
 {
@@ -183,22 +176,16 @@ struct RandomPlayer
 
     void ExpectDesign(int level) { Expected = *ParseDesign(Form.LevelList->LevelData[level - 1]); }
 
-    void Key(Qt::Key key)
-    {
-        QVERIFY(QTest::qWaitForWindowActive(&Form));
-        QTest::keyClick(&Form, key, Qt::ControlModifier);
-    }
-
     void Restart()
     {
         if (!Form.RestartLevel->isEnabled()) {
-            Key(Qt::Key_R); // a closed restart takes no key
+            PressCtrl(Form, Qt::Key_R); // a closed restart takes no key
             return;
         }
         const int level = Form.CurrentLevel;
         const bool lastLife = Form.Lives == 0;
         if (Chance(50))
-            Key(Qt::Key_R);
+            PressCtrl(Form, Qt::Key_R);
         else
             Form.RestartCurrentLevelloose1life1->trigger();
         ExpectDesign(lastLife ? GameOverDesign : level);
@@ -237,7 +224,7 @@ struct RandomPlayer
             break;
         case Step::Solve:
             if (!Form.LevelComplete && !Form.Panel4->isVisible()) {
-                SolveByHand(Form);
+                SolveOnTheTiles(Form);
                 Expected = BoardOf(Form);
                 QVERIFY(Form.LevelComplete);
             }
@@ -255,7 +242,7 @@ struct RandomPlayer
         case Step::PanelNewGame: {
             const BoardFlags before = Expected;
             if (step == Step::NewGame)
-                Key(Qt::Key_N);
+                PressCtrl(Form, Qt::Key_N);
             else if (Form.Panel2->isVisible() && !Form.Panel4->isVisible())
                 QTest::mouseClick(Form.Button1, Qt::LeftButton);
             AfterPossibleNewGame(before);
@@ -271,7 +258,7 @@ struct RandomPlayer
             break;
         }
         case Step::Help:
-            Key(Qt::Key_I);
+            PressCtrl(Form, Qt::Key_I);
             break;
         case Step::CloseHelp:
             if (Form.Panel4->isVisible())

@@ -1,6 +1,6 @@
 // The level designer through the real window: block type, blocker placement, clearing, the export
 // with its dialog and its failures, the solvability readout and the menu only authors see.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "rules/design.h"
 #include "rules/levels.h"

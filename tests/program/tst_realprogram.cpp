@@ -3,7 +3,7 @@
 // desktops with panels, at twice the scale, under a window manager that tells a window its frame
 // late or wrongly, with no display at all and with no browser.
 #include "rules/geometry.h"
-#include "childprocess.h"
+#include "support/xdesktop.h"
 #include "rules/flow.h"
 #include "ui/window/mainwindow.h"
 #include "ui/platform/settings.h"
@@ -29,7 +29,6 @@ namespace {
 constexpr int ScreenWidth = 1280;
 constexpr int ScreenHeight = 1024;
 constexpr QSize DefaultScreen(ScreenWidth, ScreenHeight);
-constexpr int StartTimeoutMs = 60000;
 constexpr int StepTimeoutMs = 20000;
 constexpr int ExitTimeoutMs = 30000;
 constexpr int PollMs = 100;
@@ -46,10 +45,6 @@ enum class TOpening { None, AboutBox, NameDialog };
 // What runs the desktop: openbox, or the test's own window manager that answers the question of
 // a window's frame late or wrongly.
 enum class TWindowManager { Openbox, LateFrame, WrongFrame };
-
-// A desktop panel along one edge, which the window manager keeps free of windows.
-enum class TPanel { None, Bottom, Top };
-constexpr int PanelHeight = 24;
 
 // In a message box, the text begins right of the icon, above the row with the button.
 constexpr int TextLeft = 80;
@@ -129,254 +124,6 @@ double BannerShare(const QImage &screenshot, const QImage &banner, QPoint origin
     return opaque == 0 ? 0.0 : double(shown) / opaque;
 }
 
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template <class Reply>
-using TReply = std::unique_ptr<Reply, FreeReply>;
-
-// The X server's own account of its windows.
-class XServer
-{
-public:
-    explicit XServer(const QByteArray &display)
-        : FConnection(xcb_connect(display.constData(), nullptr))
-    {
-    }
-    ~XServer() { xcb_disconnect(FConnection); }
-    XServer(const XServer &) = delete;
-    XServer &operator=(const XServer &) = delete;
-
-    bool Connected() const { return !xcb_connection_has_error(FConnection); }
-
-    xcb_window_t Root() const { return xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data->root; }
-
-    // A window manager announces itself on the root window once it manages windows.
-    bool WindowManagerRuns()
-    {
-        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            FConnection,
-            xcb_get_property(FConnection, 0, Root(), Atom("_NET_SUPPORTING_WM_CHECK"),
-                             XCB_ATOM_WINDOW, 0, 1),
-            nullptr));
-        return reply && xcb_get_property_value_length(reply.get()) == 4;
-    }
-
-    // The client area in screen coordinates.
-    std::optional<QRect> ClientGeometry(xcb_window_t window)
-    {
-        const TReply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, window), nullptr));
-        const TReply<xcb_translate_coordinates_reply_t> corner(xcb_translate_coordinates_reply(
-            FConnection, xcb_translate_coordinates(FConnection, window, Root(), 0, 0), nullptr));
-        if (!geometry || !corner)
-            return std::nullopt;
-        return QRect(corner->dst_x, corner->dst_y, geometry->width, geometry->height);
-    }
-
-    // The window with everything the window manager put around it: the top-level window of the
-    // screen that holds it, borders included.
-    std::optional<QRect> OuterGeometry(xcb_window_t window)
-    {
-        xcb_window_t outer = window;
-        for (;;) {
-            const TReply<xcb_query_tree_reply_t> tree(
-                xcb_query_tree_reply(FConnection, xcb_query_tree(FConnection, outer), nullptr));
-            if (!tree)
-                return std::nullopt;
-            if (tree->parent == tree->root)
-                break;
-            outer = tree->parent;
-        }
-        const TReply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(FConnection, xcb_get_geometry(FConnection, outer), nullptr));
-        if (!geometry)
-            return std::nullopt;
-        const int border = geometry->border_width;
-        return QRect(geometry->x, geometry->y, geometry->width + 2 * border,
-                     geometry->height + 2 * border);
-    }
-
-    // The desktop's free area, as the window manager works it out from its panels.
-    QRect WorkArea()
-    {
-        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            FConnection,
-            xcb_get_property(FConnection, 0, Root(), Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
-        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
-            return {};
-        const auto *area = static_cast<const uint32_t *>(xcb_get_property_value(reply.get()));
-        return QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3]));
-    }
-
-    // A dock along one edge of the screen that asks the window manager to keep its strip free, as
-    // desktop panels do. It stays while the connection does. False when the window manager does
-    // not take it on.
-    bool AddPanel(TPanel edge, QSize screen)
-    {
-        const xcb_window_t panel = xcb_generate_id(FConnection);
-        const int top = edge == TPanel::Top ? 0 : screen.height() - PanelHeight;
-        const uint32_t grey = 0x404040;
-        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, panel, Root(), 0, int16_t(top),
-                          uint16_t(screen.width()), PanelHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &grey);
-        const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
-        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_WINDOW_TYPE"),
-                            XCB_ATOM_ATOM, 32, 1, &dock);
-        // Left, right, top, bottom, then where along each edge the strip runs.
-        const uint32_t last = uint32_t(screen.width() - 1);
-        const std::vector<uint32_t> strut = edge == TPanel::Top
-            ? std::vector<uint32_t>{0, 0, PanelHeight, 0, 0, 0, 0, 0, 0, last, 0, 0}
-            : std::vector<uint32_t>{0, 0, 0, PanelHeight, 0, 0, 0, 0, 0, 0, 0, last};
-        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_STRUT_PARTIAL"),
-                            XCB_ATOM_CARDINAL, 32, uint32_t(strut.size()), strut.data());
-        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_STRUT"),
-                            XCB_ATOM_CARDINAL, 32, 4, strut.data());
-        // A window manager that is still starting may miss a window shown at that moment: it is
-        // shown again until the window manager lists it among its windows.
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < StepTimeoutMs) {
-            xcb_map_window(FConnection, panel);
-            xcb_flush(FConnection);
-            for (int poll = 0; poll < 10; ++poll) {
-                if (Managed(panel))
-                    return true;
-                QTest::qWait(PollMs);
-            }
-            xcb_unmap_window(FConnection, panel);
-        }
-        return false;
-    }
-
-    bool Managed(xcb_window_t window)
-    {
-        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            FConnection,
-            xcb_get_property(FConnection, 0, Root(), Atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 0, 1024),
-            nullptr));
-        if (!reply || reply->format != 32)
-            return false;
-        const auto *windows = static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_window_t));
-        return std::find(windows, windows + count, window) != windows + count;
-    }
-
-    // Makes the test the owner of a selection, so that a program that takes it over afterwards
-    // shows it has selected or copied something.
-    void ClaimSelection(const char *selection)
-    {
-        if (!FOwner) {
-            FOwner = xcb_generate_id(FConnection);
-            xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, FOwner, Root(), 0, 0, 1, 1, 0,
-                              XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        }
-        xcb_set_selection_owner(FConnection, FOwner, Atom(selection), XCB_CURRENT_TIME);
-        xcb_flush(FConnection);
-    }
-
-    bool HoldsSelection(const char *selection)
-    {
-        const TReply<xcb_get_selection_owner_reply_t> owner(xcb_get_selection_owner_reply(
-            FConnection, xcb_get_selection_owner(FConnection, Atom(selection)), nullptr));
-        return owner && owner->owner == FOwner;
-    }
-
-    // The text of a selection (PRIMARY, what was selected last, or CLIPBOARD, what was copied
-    // last), as a program that pastes it gets it.
-    std::optional<QString> SelectionText(const char *selection, int timeoutMs)
-    {
-        const xcb_window_t requestor = xcb_generate_id(FConnection);
-        xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, requestor, Root(), 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t property = Atom("TESSARO_TEST_PASTE");
-        xcb_convert_selection(FConnection, requestor, Atom(selection), Atom("UTF8_STRING"), property,
-                              XCB_CURRENT_TIME);
-        xcb_flush(FConnection);
-        std::optional<QString> text;
-        QElapsedTimer waited;
-        waited.start();
-        bool answered = false;
-        while (!answered && waited.elapsed() < timeoutMs) {
-            const std::unique_ptr<xcb_generic_event_t, FreeReply> event(xcb_poll_for_event(FConnection));
-            if (!event) {
-                QTest::qWait(PollMs);
-                continue;
-            }
-            if ((event->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
-                continue;
-            const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event.get());
-            answered = notify->requestor == requestor;
-            if (!answered || notify->property == XCB_ATOM_NONE)
-                continue;
-            const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-                FConnection, xcb_get_property(FConnection, 1, requestor, property, XCB_ATOM_ANY, 0, 65536),
-                nullptr));
-            if (reply)
-                text = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                                         xcb_get_property_value_length(reply.get()));
-        }
-        xcb_destroy_window(FConnection, requestor);
-        xcb_flush(FConnection);
-        return text;
-    }
-
-    // Whether a pop-up (a menu) shows: the window manager leaves such windows alone.
-    bool PopupShows()
-    {
-        const TReply<xcb_query_tree_reply_t> tree(
-            xcb_query_tree_reply(FConnection, xcb_query_tree(FConnection, Root()), nullptr));
-        if (!tree)
-            return false;
-        const xcb_window_t *children = xcb_query_tree_children(tree.get());
-        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-            const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-                FConnection, xcb_get_window_attributes(FConnection, children[i]), nullptr));
-            if (attributes && attributes->override_redirect
-                && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-                return true;
-        }
-        return false;
-    }
-
-    // What the window manager lets the player do with the window, by the atoms' names.
-    QStringList AllowedActions(xcb_window_t window)
-    {
-        const TReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            FConnection,
-            xcb_get_property(FConnection, 0, window, Atom("_NET_WM_ALLOWED_ACTIONS"),
-                             XCB_ATOM_ATOM, 0, 64),
-            nullptr));
-        QStringList names;
-        if (!reply || reply->format != 32)
-            return names;
-        const auto *atoms = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
-        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < count; ++i) {
-            const TReply<xcb_get_atom_name_reply_t> name(xcb_get_atom_name_reply(
-                FConnection, xcb_get_atom_name(FConnection, atoms[i]), nullptr));
-            if (name)
-                names << QString::fromLatin1(xcb_get_atom_name_name(name.get()),
-                                             xcb_get_atom_name_name_length(name.get()));
-        }
-        return names;
-    }
-
-private:
-    xcb_atom_t Atom(const char *name)
-    {
-        const TReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            FConnection, xcb_intern_atom(FConnection, 0, uint16_t(std::strlen(name)), name),
-            nullptr));
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-
-    xcb_connection_t *FConnection;
-    xcb_window_t FOwner = 0;
-};
-
 } // namespace
 
 class TestRealProgram : public QObject
@@ -412,8 +159,6 @@ private:
 
     void StartDesktop(QSize screen, TWindowManager windowManager);
     void StopDesktop();
-    void StartServer(QSize screen);
-    void StartWindowManager(TWindowManager windowManager);
     bool OpenGame(const TEnvironmentChange &change = {});
     void StartGame(const TEnvironmentChange &change,
                    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
@@ -430,13 +175,8 @@ private:
     int TitleHeight(const QString &window);
     std::optional<QImage> Screenshot();
 
-    std::unique_ptr<ChildProcess> FServer;
-    std::unique_ptr<ChildProcess> FWindowManager;
+    XDesktop FDesktop;
     std::unique_ptr<ChildProcess> FGame;
-    std::unique_ptr<XServer> FX;
-    QTemporaryDir FWindowManagerHome;
-    QByteArray FDisplay;
-    QProcessEnvironment FEnvironment;
     QString FWindow;
     // The desktop most tests run on: the default screen under openbox.
     bool FDefaultDesktop = false;
@@ -469,77 +209,22 @@ void TestRealProgram::cleanupTestCase()
 void TestRealProgram::StopDesktop()
 {
     FGame.reset();
-    FX.reset();
-    FWindowManager.reset();
-    FServer.reset();
+    FDesktop.Stop();
     FDefaultDesktop = false;
 }
 
+// Openbox, or the test's own window manager that tells a window its frame late or wrongly.
 void TestRealProgram::StartDesktop(QSize screen, TWindowManager windowManager)
 {
     StopDesktop();
-    StartServer(screen);
-    if (QTest::currentTestFailed())
-        return;
-    StartWindowManager(windowManager);
-    FDefaultDesktop = !QTest::currentTestFailed() && screen == DefaultScreen
-        && windowManager == TWindowManager::Openbox;
-}
-
-// Xvfb picks a free display itself and writes its number once it takes connections. It must not
-// reset when its last client leaves: the tools come and go before and after the game.
-void TestRealProgram::StartServer(QSize screen)
-{
-    FServer = std::make_unique<ChildProcess>();
-    QProcess &server = FServer->Process;
-    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral("Xvfb"),
-                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                  QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                  QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
-    QVERIFY2(server.waitForStarted(StepTimeoutMs),
-             qPrintable(QStringLiteral("Xvfb did not start (install it with scripts/install-deps.sh): ")
-                        + server.errorString()));
-    QElapsedTimer waited;
-    waited.start();
-    while (!server.canReadLine() && server.state() == QProcess::Running
-           && waited.elapsed() < StepTimeoutMs)
-        server.waitForReadyRead(PollMs);
-    QVERIFY2(server.canReadLine(), "Xvfb did not report a display number");
-    FDisplay = ':' + server.readLine().trimmed();
-
-    FEnvironment = QProcessEnvironment::systemEnvironment();
-    FEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(FDisplay));
-    FX = std::make_unique<XServer>(FDisplay);
-    QVERIFY2(FX->Connected(), FDisplay.constData());
-}
-
-// Openbox with its stock settings, whatever the machine's user has made of them: Alt+F4 closes
-// the active window. Or the test's own window manager.
-void TestRealProgram::StartWindowManager(TWindowManager windowManager)
-{
-    QVERIFY(FWindowManagerHome.isValid());
-    QProcessEnvironment environment = FEnvironment;
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FWindowManagerHome.path());
-    FWindowManager = std::make_unique<ChildProcess>();
-    FWindowManager->Process.setProcessEnvironment(environment);
-    FWindowManager->Process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    if (windowManager == TWindowManager::Openbox)
-        FWindowManager->Process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    else
-        FWindowManager->Process.start(QStringLiteral(TESSARO_FRAMING_WM),
-                                      {windowManager == TWindowManager::LateFrame ? QStringLiteral("late")
-                                                                                  : QStringLiteral("wrong")});
-    QVERIFY2(FWindowManager->Process.waitForStarted(StepTimeoutMs),
-             qPrintable(QStringLiteral("the window manager did not start (install openbox with "
-                                       "scripts/install-deps.sh): ")
-                        + FWindowManager->Process.errorString()));
-    QElapsedTimer waited;
-    waited.start();
-    while (!FX->WindowManagerRuns() && FWindowManager->Process.state() == QProcess::Running
-           && waited.elapsed() < StartTimeoutMs)
-        QTest::qWait(PollMs);
-    QVERIFY2(FX->WindowManagerRuns(), "the window manager did not take over the screen");
+    const TWindowManagerCommand command = windowManager == TWindowManager::Openbox
+        ? TWindowManagerCommand::Openbox()
+        : TWindowManagerCommand{QStringLiteral(TESSARO_FRAMING_WM),
+                                {windowManager == TWindowManager::LateFrame ? QStringLiteral("late")
+                                                                            : QStringLiteral("wrong")}};
+    const QString failure = FDesktop.Start(screen, command);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    FDefaultDesktop = screen == DefaultScreen && windowManager == TWindowManager::Openbox;
 }
 
 // The game started and its main window on the screen.
@@ -556,7 +241,7 @@ bool TestRealProgram::OpenGame(const TEnvironmentChange &change)
 // check stays on (CTest's settings, with the suppressions for the system libraries).
 void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::ProcessChannelMode channels)
 {
-    QProcessEnvironment environment = FEnvironment;
+    QProcessEnvironment environment = FDesktop.Environment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     if (change)
         change(environment);
@@ -571,34 +256,11 @@ void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::Proc
 // The one window on the screen with this title, once the server shows it.
 QString TestRealProgram::WaitForWindow(const QString &title)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < StartTimeoutMs && FGame->Process.state() == QProcess::Running) {
-        const ToolRun search = RunTool(FEnvironment, QStringLiteral("xdotool"),
-                                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                        QStringLiteral("--name"),
-                                        QLatin1Char('^') + QRegularExpression::escape(title)
-                                            + QLatin1Char('$')});
-        if (!search.Failure.isEmpty()) {
-            QTest::qFail(qPrintable(search.Failure), __FILE__, __LINE__);
-            return {};
-        }
-        const QList<QByteArray> windows = search.Output.trimmed().split('\n');
-        if (search.ExitCode == 0 && !windows.first().isEmpty()) {
-            if (windows.size() != 1) {
-                QTest::qFail(qPrintable(title + QStringLiteral(" shows more than once")),
-                             __FILE__, __LINE__);
-                return {};
-            }
-            return QString::fromLatin1(windows.first());
-        }
-        QTest::qWait(PollMs);
-    }
-    QTest::qFail(qPrintable(FGame->Process.state() == QProcess::Running
-                                ? title + QStringLiteral(" did not show")
-                                : QStringLiteral("the game ended before ") + title + QStringLiteral(" showed")),
-                 __FILE__, __LINE__);
-    return {};
+    QString failure;
+    const QString window = FDesktop.WaitForWindow(FGame->Process, title, failure);
+    if (window.isEmpty())
+        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
+    return window;
 }
 
 void TestRealProgram::WaitForNoWindow(const QString &title)
@@ -606,7 +268,7 @@ void TestRealProgram::WaitForNoWindow(const QString &title)
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < StepTimeoutMs) {
-        const ToolRun search = RunTool(FEnvironment, QStringLiteral("xdotool"),
+        const ToolRun search = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                         QStringLiteral("--name"),
                                         QLatin1Char('^') + QRegularExpression::escape(title)
@@ -621,12 +283,12 @@ void TestRealProgram::WaitForNoWindow(const QString &title)
 // Keys typed by the player into this window: the window manager makes it the active window first.
 void TestRealProgram::Keys(const QString &window, const QStringList &keys)
 {
-    const ToolRun activate = RunTool(FEnvironment, QStringLiteral("xdotool"),
+    const ToolRun activate = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                      {QStringLiteral("windowactivate"), QStringLiteral("--sync"),
                                       window});
     QVERIFY2(activate.Failure.isEmpty(), qPrintable(activate.Failure));
     QCOMPARE(activate.ExitCode, 0);
-    const ToolRun typed = RunTool(FEnvironment, QStringLiteral("xdotool"),
+    const ToolRun typed = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                   QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                               QStringLiteral("50")}
                                       + keys);
@@ -638,7 +300,7 @@ void TestRealProgram::Keys(const QString &window, const QStringList &keys)
 // test does not wait for it to move into place.
 QRect TestRealProgram::OuterGeometry(const QString &window)
 {
-    const std::optional<QRect> outer = FX->OuterGeometry(window.toUInt());
+    const std::optional<QRect> outer = FDesktop.Windows().OuterGeometry(window.toUInt());
     if (!outer)
         QTest::qFail("the X server does not know the window", __FILE__, __LINE__);
     return outer.value_or(QRect());
@@ -662,7 +324,7 @@ QRect TestRealProgram::OuterGeometrySettled(const QString &window,
 // The height of the frame above the client area: the title bar.
 int TestRealProgram::TitleHeight(const QString &window)
 {
-    const std::optional<QRect> client = FX->ClientGeometry(window.toUInt());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(window.toUInt());
     return client ? client->top() - OuterGeometry(window).top() : 0;
 }
 
@@ -678,7 +340,7 @@ void TestRealProgram::ComparePlace(const QString &what, const QRect &outer, QPoi
 // A press of the left button at this point of the window's client area.
 void TestRealProgram::Click(const QString &window, QPoint at)
 {
-    const ToolRun press = RunTool(FEnvironment, QStringLiteral("xdotool"),
+    const ToolRun press = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                   {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
                                    QString::number(at.x()), QString::number(at.y()),
                                    QStringLiteral("click"), QStringLiteral("1")});
@@ -694,9 +356,9 @@ void TestRealProgram::ChooseFromMenu(const QString &menuKey, const QStringList &
     Keys(FWindow, {menuKey});
     if (QTest::currentTestFailed())
         return;
-    QVERIFY2(QTest::qWaitFor([this] { return FX->PopupShows(); }, StepTimeoutMs),
+    QVERIFY2(QTest::qWaitFor([this] { return FDesktop.Windows().PopupShows(); }, StepTimeoutMs),
              qPrintable(QStringLiteral("the menu of %1 did not open").arg(menuKey)));
-    const ToolRun typed = RunTool(FEnvironment, QStringLiteral("xdotool"),
+    const ToolRun typed = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                   QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
                                               QStringLiteral("50")}
                                       + itemKeys);
@@ -715,7 +377,7 @@ QString TestRealProgram::OpenAboutBox()
 
 std::optional<QImage> TestRealProgram::Screenshot()
 {
-    const ToolRun shot = RunTool(FEnvironment, QStringLiteral("import"),
+    const ToolRun shot = RunTool(FDesktop.Environment(), QStringLiteral("import"),
                                  {QStringLiteral("-window"), FWindow, QStringLiteral("png:-")});
     if (!shot.Failure.isEmpty() || shot.ExitCode != 0) {
         qWarning("import failed: %s", qPrintable(shot.Failure));
@@ -731,7 +393,7 @@ std::optional<QImage> TestRealProgram::Screenshot()
 void TestRealProgram::mainWindowOpensCentredOnTheDesktopByItsFrame()
 {
     QVERIFY(OpenGame());
-    const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(FWindow.toUInt());
     QVERIFY(client);
     QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
     const QRect outer = OuterGeometry(FWindow);
@@ -836,7 +498,7 @@ void TestRealProgram::eachWindowOffersOnlyItsOwnActions()
     QVERIFY(!window.isEmpty());
 
     // The window manager writes them before it shows the window.
-    const QStringList actions = FX->AllowedActions(window.toUInt());
+    const QStringList actions = FDesktop.Windows().AllowedActions(window.toUInt());
     const auto present = [&actions](const QStringList &wanted) {
         QStringList found;
         for (const QString &action : wanted)
@@ -935,8 +597,8 @@ void TestRealProgram::everyWindowKeepsItsTitleBarOnSmallDesktops()
     else if (panel == TPanel::Bottom)
         desktop.setBottom(screen.height() - 1 - PanelHeight);
     if (panel != TPanel::None) {
-        QVERIFY2(FX->AddPanel(panel, screen), "openbox did not take the panel on");
-        QTRY_COMPARE_WITH_TIMEOUT(FX->WorkArea(), desktop, StepTimeoutMs);
+        QVERIFY2(FDesktop.Windows().AddPanel(panel, screen), "openbox did not take the panel on");
+        QTRY_COMPARE_WITH_TIMEOUT(FDesktop.Windows().WorkArea(), desktop, StepTimeoutMs);
     }
     QVERIFY(OpenGame([scale](QProcessEnvironment &environment) {
         if (scale != 1)
@@ -1004,7 +666,7 @@ void TestRealProgram::windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly()
 
     const QRect mainWindow = OuterGeometrySettled(FWindow, [&](QSize outer) { return CentredIn(screen, outer); });
     QCOMPARE(mainWindow.topLeft(), CentredIn(screen, mainWindow.size()));
-    const std::optional<QRect> client = FX->ClientGeometry(FWindow.toUInt());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(FWindow.toUInt());
     QVERIFY(client);
     QCOMPARE(client->size(), QSize(ClientWidth, ClientHeight));
     QVERIFY2(mainWindow.size() != client->size(), "the window manager put no frame around the window");
@@ -1154,12 +816,12 @@ void TestRealProgram::withoutABrowserAMessageGivesTheAddress()
     QVERIFY(!box.isEmpty());
     // The player selects the line with the address by a triple click and copies it. The lines
     // are tried from the top, left of the button.
-    const std::optional<QRect> client = FX->ClientGeometry(box.toUInt());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(box.toUInt());
     QVERIFY(client);
     std::optional<QString> selected;
     for (int y = 4; y < client->height() - ButtonRowHeight && selected != WebPage(); y += 6) {
-        FX->ClaimSelection("PRIMARY");
-        const ToolRun select = RunTool(FEnvironment, QStringLiteral("xdotool"),
+        FDesktop.Windows().ClaimSelection("PRIMARY");
+        const ToolRun select = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                        {QStringLiteral("mousemove"), QStringLiteral("--window"), box,
                                         QString::number(TextLeft), QString::number(y),
                                         QStringLiteral("click"), QStringLiteral("--repeat"),
@@ -1167,14 +829,14 @@ void TestRealProgram::withoutABrowserAMessageGivesTheAddress()
                                         QStringLiteral("80"), QStringLiteral("1")});
         QVERIFY2(select.Failure.isEmpty(), qPrintable(select.Failure));
         // A click beside the text selects nothing.
-        const bool taken = QTest::qWaitFor([this] { return !FX->HoldsSelection("PRIMARY"); }, SelectionWaitMs);
-        selected = taken ? FX->SelectionText("PRIMARY", StepTimeoutMs) : std::nullopt;
+        const bool taken = QTest::qWaitFor([this] { return !FDesktop.Windows().HoldsSelection("PRIMARY"); }, SelectionWaitMs);
+        selected = taken ? FDesktop.Windows().SelectionText("PRIMARY", StepTimeoutMs) : std::nullopt;
     }
     QCOMPARE(selected, std::optional<QString>(WebPage()));
-    FX->ClaimSelection("CLIPBOARD");
+    FDesktop.Windows().ClaimSelection("CLIPBOARD");
     Keys(box, {QStringLiteral("ctrl+c")});
-    QTRY_VERIFY_WITH_TIMEOUT(!FX->HoldsSelection("CLIPBOARD"), StepTimeoutMs);
-    QCOMPARE(FX->SelectionText("CLIPBOARD", StepTimeoutMs), std::optional<QString>(WebPage()));
+    QTRY_VERIFY_WITH_TIMEOUT(!FDesktop.Windows().HoldsSelection("CLIPBOARD"), StepTimeoutMs);
+    QCOMPARE(FDesktop.Windows().SelectionText("CLIPBOARD", StepTimeoutMs), std::optional<QString>(WebPage()));
     Keys(box, {QStringLiteral("Return")});
     WaitForNoWindow(MessageTitle);
 }

@@ -1,5 +1,5 @@
 // The main window as a player meets it: layout, tiles, presses, level loading, menus and keys.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "rules/design.h"
 #include "designer/designer.h"
@@ -288,14 +288,23 @@ void TestMainWindow::pressAfterGameOverOnlyMarksTheGameInProgress()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.LevelComplete = true;
-    form.GameOver = true;
-    form.GameInProgress = false;
-    form.LoadLevel(51);
+    ModalAnswerer answerer;
+    LoseToTodaysBest(form, answerer);
+    QVERIFY(form.LevelComplete);
+    QVERIFY(form.GameOver);
+    QVERIFY(!form.GameInProgress);
+    const QString gameOverBoard = form.LevelList->LevelData[GameOverDesign - 1];
+    QCOMPARE(DesignOf(BoardOf(form)), gameOverBoard);
+    // The left end of the lit band, beside today's best game: a tile the player can reach.
+    constexpr int bandEnd = 3 * BoardSize + 1;
+    QCOMPARE(form.BoardPanel->childAt(form.Blocks[bandEnd]->geometry().center()), form.Blocks[bandEnd]);
+    PressTile(form, bandEnd);
     PressTile(form, 60);
     QVERIFY(form.GameInProgress);
     QCOMPARE(form.Moves, 0);
+    QVERIFY(form.Blocks[bandEnd]->State());
     QVERIFY(form.Blocks[60]->State()); // the lit band of the game-over board is untouched
+    QCOMPARE(DesignOf(BoardOf(form)), gameOverBoard);
     QVERIFY(!form.ImgLevelComplete->isVisible());
 }
 

@@ -1,6 +1,6 @@
 // A whole game in the real window: solved levels, the next level, new games, restarts, the game
 // over with today's best game, and the starting levels with their passwords.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "rules/design.h"
 #include "rules/solver.h"
@@ -60,14 +60,6 @@ QAction *Entry(const TForm1 &form, const QString &name)
     return form.findChild<QAction *>(name);
 }
 
-// A key reaches the window's actions only while the window is active: the game makes it active
-// again whenever one of its boxes closes.
-void PressCtrl(TForm1 &form, Qt::Key key)
-{
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QTest::keyClick(&form, key, Qt::ControlModifier);
-}
-
 // The level as if the player had got there, without playing the levels before it.
 void GoToLevel(TForm1 &form, int level)
 {
@@ -76,26 +68,15 @@ void GoToLevel(TForm1 &form, int level)
     form.UpdateStatus();
 }
 
-// Presses the fewest tiles that solve the board, on the real tiles.
-void SolveBoard(TForm1 &form)
-{
-    const Solution solution = SolveBoard(BoardOf(form));
-    QVERIFY(solution.Solvable);
-    for (int index : solution.Presses)
-        PressTile(form, index);
-    QVERIFY(form.LevelComplete);
-}
-
 // A new game at `level` that ends with `moves` presses and four restarts; the message and any
 // name dialog are answered from what is queued.
-void LoseGameAt(TForm1 &form, int level, int moves)
+void LoseGameAt(TForm1 &form, ModalAnswerer &answerer, int level, int moves)
 {
     form.CurrentLevel = level;
     form.StartGame();
     for (int k = 0; k < moves; ++k)
         PressTile(form, 0);
-    for (int k = 0; k < 4; ++k)
-        PressCtrl(form, Qt::Key_R);
+    LoseToTodaysBest(form, answerer);
     QVERIFY(form.GameOver);
 }
 
@@ -196,7 +177,7 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
     QStringList markWhileShown;
     answerer.Look = [&](QWidget *) { markWhileShown << CheckedEntry(form); };
     GoToLevel(form, level);
-    SolveBoard(form);
+    SolveOnTheTiles(form);
     QCOMPARE(answerer.Shown, QStringList{announcement});
     QCOMPARE(answerer.Icons, QList<QMessageBox::Icon>{QMessageBox::Information});
     QCOMPARE(answerer.Titles, QStringList{"Message from Tessaro"});
@@ -225,7 +206,7 @@ void TestGameFlow::lastLevelShowsTheCreditsAndGoesNoFurther()
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     GoToLevel(form, 50);
-    SolveBoard(form);
+    SolveOnTheTiles(form);
     QVERIFY(form.Panel3->isVisible());
     QVERIFY(form.ButNextLevel->isVisible());
     QCOMPARE(Restart(form), QStringLiteral("off"));
@@ -390,13 +371,13 @@ void TestGameFlow::gameOverComparesWithTodaysBest()
     ModalAnswerer answerer;
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Type(QStringLiteral("Ann")));
-    LoseGameAt(form, firstLevel, firstMoves);
+    LoseGameAt(form, answerer, firstLevel, firstMoves);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
 
     answerer.Shown.clear();
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Type(QStringLiteral("Bob")));
-    LoseGameAt(form, secondLevel, secondMoves);
+    LoseGameAt(form, answerer, secondLevel, secondMoves);
     QCOMPARE(answerer.Shown, secondShown);
     QCOMPARE((QStringList{form.lbLevel->text(), form.lbMoves->text(), form.lbName->text()}), panel);
     QVERIFY(form.Panel2->isVisible());
@@ -446,7 +427,7 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel()
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Type(typed, Answer::Way(how)));
     const QSize panelSize = form.Panel2->size();
-    LoseGameAt(form, 1, 0);
+    LoseGameAt(form, answerer, 1, 0);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
     QCOMPARE(form.lbName->text(), shown);
     QCOMPARE(form.Panel2->size(), panelSize);
@@ -481,7 +462,7 @@ void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached()
     GameWindows windows;
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
-    LoseGameAt(form, reached, moves);
+    LoseGameAt(form, answerer, reached, moves);
     QCOMPARE(form.Moves, moves);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
@@ -629,7 +610,7 @@ void TestGameFlow::dialogsArePlacedOverTheMainWindow()
     form.WhostheWimp1->trigger();
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Close());
-    LoseGameAt(form, 1, 0);
+    LoseGameAt(form, answerer, 1, 0);
     QCOMPARE(answerer.Shown, (QStringList{QuitQuestion, PasswordDialog, Beaten, NameDialog}));
     QCOMPARE(placed.size(), 4);
     const QSize passwordBox = QSize(390, 58) + frame;

@@ -1,6 +1,6 @@
 // What a screen reader is told: the board as a table of named tiles, the focused cell under the
 // keyboard cursor, the announcements after a press, and the names of the status line and overlays.
-#include "fixture.h"
+#include "support/play.h"
 
 #include "designer/designer.h"
 #include "rules/solver.h"
@@ -97,11 +97,6 @@ QStringList Spoken()
             if (QAccessibleInterface *voice = QAccessible::accessibleInterface(heard.Voice))
                 spoken << voice->text(QAccessible::Name);
     return spoken;
-}
-
-void Key(TForm1 &form, int key)
-{
-    QTest::keyClick(form.windowHandle(), Qt::Key(key));
 }
 
 QAccessibleInterface *Cell(const TForm1 &form, int index)
@@ -600,7 +595,7 @@ void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
     TForm1 &form = windows.Form;
     PressTile(form, 59);
     Events().clear();
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.Lives, 2);
     const QList<int> changed{48, 58, 59, 60, 70};
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
@@ -615,7 +610,7 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     GameWindows windows;
     TForm1 &form = windows.Form;
     for (int k = 0; k < StartLives; ++k)
-        QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+        Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.Lives, 0);
     PressTile(form, 59); // the board as lost differs from level 1 in these tiles
     const QList<int> pressed{48, 58, 59, 60, 70};
@@ -624,7 +619,7 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Type(QStringLiteral("Ada"), Answer::Enter));
     Events().clear();
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(!form.Panel2->isHidden());
     QCOMPARE(TilesTold(form, QAccessible::StateChanged), QList<int>{});
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), QList<int>{});
@@ -681,18 +676,18 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     QVERIFY(form.BoardCursor->Shown());
 
     Events().clear();
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(Spoken(), QStringList{QStringLiteral("Lives : 2")});
 
     // The game over: the lives run out, the box is answered, the name typed.
     ModalAnswerer answerer;
     answerer.Queue(Answer::Ok());
     answerer.Queue(Answer::Type(QStringLiteral("Ada"), Answer::Enter));
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.Lives, 0);
     Events().clear();
-    QTest::keyClick(form.windowHandle(), Qt::Key_R, Qt::ControlModifier);
+    Key(form, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(!form.Panel2->isHidden());
     QCOMPARE(form.BestLevel, 2);
     QCOMPARE(form.focusWidget(), form.Button1);

@@ -1,6 +1,6 @@
 // The game on a high-density screen (twice the pixels each way): the board keeps its size, and
 // its pictures are the ones drawn with twice the pixels, sharper than the normal ones enlarged.
-#include "fixture.h"
+#include "support/fixture.h"
 
 #include "ui/platform/application.h"
 

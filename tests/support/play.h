@@ -1,0 +1,62 @@
+// How the window tests play: keys as the player types them, the solver's presses on the real
+// tiles, and a game played on to its game over.
+#pragma once
+
+#include "support/fixture.h"
+
+#include "rules/flow.h"
+#include "rules/game.h"
+#include "rules/solver.h"
+
+#include <QTest>
+#include <QWindow>
+
+// A key as the player types it: through the window system to whoever holds the focus.
+inline void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
+}
+
+// A key reaches the window's actions only while the window is active: the game makes it active
+// again whenever one of its boxes closes.
+inline void PressCtrl(TForm1 &form, Qt::Key key)
+{
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, key, Qt::ControlModifier);
+}
+
+// Presses the fewest tiles that solve the board as the tiles show it, on the real tiles: the
+// level closes on the last of them.
+inline void SolveOnTheTiles(TForm1 &form)
+{
+    const Solution solution = SolveBoard(BoardOf(form));
+    QVERIFY(solution.Solvable);
+    for (int index : solution.Presses)
+        PressTile(form, index);
+    QVERIFY(form.LevelComplete);
+    QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
+}
+
+// The last level, set as the game sets a starting level, solved on the tiles: the credits come up.
+inline void ReachTheCredits(TForm1 &form)
+{
+    form.CurrentLevel = PlayableLevels;
+    form.LoadLevel(PlayableLevels);
+    SolveOnTheTiles(form);
+    QVERIFY(form.Panel3->isVisible());
+}
+
+// The restarts spend every life and the one after them ends the game, as a player loses it. The
+// game-over message, and the name dialog when the game beats today's best, are answered by
+// `answerer`: from its queue, else a message gets OK and the dialog is closed. Done once today's
+// best game covers the board.
+inline void LoseToTodaysBest(TForm1 &form, ModalAnswerer &answerer)
+{
+    const qsizetype told = answerer.Shown.size();
+    for (int restart = 0; restart <= StartLives; ++restart)
+        PressCtrl(form, Qt::Key_R);
+    QTRY_COMPARE(form.Game.Phase(), GamePhase::BestGameShown);
+    QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
+    QVERIFY2(answerer.Shown.size() > told && answerer.Shown.at(told).startsWith(QLatin1String("Game Over!")),
+             "the game over told the player nothing");
+}
