@@ -30,6 +30,20 @@ BoardFlags BoardAfterPress(BoardFlags board, int index)
 
 bool BoardSolved(const BoardFlags &board)
 {
-    return std::none_of(board.begin(), board.end(),
-                        [](const TileFlags &tile) { return tile.State && !tile.Blocker; });
+    return std::none_of(board.begin(), board.end(), IsLit);
+}
+
+int LitCount(const BoardFlags &board)
+{
+    return int(std::count_if(board.begin(), board.end(), IsLit));
+}
+
+int NextLitTile(const BoardFlags &board, int from, int step)
+{
+    for (int k = 1; k <= TileCount; ++k) {
+        const int index = ((from + k * step) % TileCount + TileCount) % TileCount;
+        if (IsLit(board[index]))
+            return index;
+    }
+    return NoTile;
 }

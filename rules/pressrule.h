@@ -26,3 +26,13 @@ BoardFlags BoardAfterPress(BoardFlags board, int index);
 
 // A board is solved when no tile other than a blocker is lit; a lit blocker doesn't count.
 bool BoardSolved(const BoardFlags &board);
+
+// A tile that counts as lit: lit and no blocker.
+inline bool IsLit(const TileFlags &tile)
+{
+    return tile.State && !tile.Blocker;
+}
+int LitCount(const BoardFlags &board);
+// The next lit tile after `from` in reading order (`step` +1), or before it (`step` -1),
+// wrapping at the ends of the board; `from` itself when it is the only one; NoTile when none is.
+int NextLitTile(const BoardFlags &board, int from, int step);

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -210,8 +211,15 @@ QList<ArMember> ArMembers(const QString &path, QString &failure)
 // Escape, Qt's for the others.
 QString DocumentedName(const QKeySequence &key)
 {
+    // The keys as the keyboard's own labels and a player name them.
+    static const QHash<QString, QString> spoken = {
+        {QStringLiteral("Return"), QStringLiteral("Enter")},
+        {QStringLiteral("Esc"), QStringLiteral("Escape")},
+        {QStringLiteral("PgUp"), QStringLiteral("Page Up")},
+        {QStringLiteral("PgDown"), QStringLiteral("Page Down")},
+    };
     const QString name = key.toString(QKeySequence::PortableText);
-    return name == u"Return" ? QStringLiteral("Enter") : name == u"Esc" ? QStringLiteral("Escape") : name;
+    return spoken.value(name, name);
 }
 
 } // namespace
@@ -507,10 +515,12 @@ void TestPackage::manualPageAndMetainfoNameEveryKeyOfTheGame()
     }
     const QMetaEnum allKeys = QMetaEnum::fromType<Qt::Key>();
     for (int i = 0; i < allKeys.keyCount(); ++i)
-        if (BoardKeyOf(allKeys.value(i), Qt::NoModifier) != BoardKey::None)
-            keys << DocumentedName(QKeySequence(allKeys.value(i)));
+        for (Qt::KeyboardModifier held : {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier})
+            if (BoardKeyOf(allKeys.value(i), held) != BoardKey::None)
+                keys << DocumentedName(QKeySequence(QKeyCombination(held, Qt::Key(allKeys.value(i)))));
     keys.removeDuplicates();
-    for (const char *key : {"Ctrl+N", "Ctrl+R", "Ctrl+I", "Escape", "Left", "Space", "Enter", "Alt+G"})
+    for (const char *key : {"Ctrl+N", "Ctrl+R", "Ctrl+I", "Escape", "Left", "Space", "Enter", "Alt+G",
+                            "Page Up", "Ctrl+Home", "Shift+N", "L"})
         QVERIFY2(keys.contains(QLatin1String(key)), qPrintable(QStringLiteral("the game has no ") + QLatin1String(key)));
 
     const ToolRun page = RunTool(QProcessEnvironment::systemEnvironment(), QStringLiteral("gzip"),

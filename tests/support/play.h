@@ -7,6 +7,7 @@
 #include "rules/flow.h"
 #include "rules/game.h"
 #include "rules/solver.h"
+#include "ui/access/boardcursor.h"
 
 #include <QTest>
 #include <QWindow>
@@ -15,6 +16,19 @@
 inline void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(form.windowHandle(), Qt::Key(key), modifiers);
+}
+
+// Walks the keyboard's cursor to `target` with the arrows, rows first; false if it gets stuck.
+inline bool WalkTo(TForm1 &form, int target)
+{
+    for (int step = 0; step < 2 * BoardSize && form.BoardCursor->Index() != target; ++step) {
+        const int at = form.BoardCursor->Index();
+        if (TileRow(at) != TileRow(target))
+            Key(form, TileRow(target) < TileRow(at) ? Qt::Key_Up : Qt::Key_Down);
+        else
+            Key(form, TileColumn(target) < TileColumn(at) ? Qt::Key_Left : Qt::Key_Right);
+    }
+    return form.BoardCursor->Index() == target;
 }
 
 // A key reaches the window's actions only while the window is active: the game makes it active

@@ -102,8 +102,6 @@ public:
     {
         if (t == QAccessible::Name)
             return QStringLiteral("Board");
-        if (t == QAccessible::Description)
-            return BoardKeysHelp();
         return QAccessibleWidget::text(t);
     }
 
@@ -201,13 +199,14 @@ public:
     {
     }
 
-    // A panel's description is everything it shows, read whole.
+    // A panel's description is everything it shows, read whole, unless the window gave it one.
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return FName;
         if (t == QAccessible::Description && role() == QAccessible::Pane)
-            return PanelText(widget());
+            return widget()->accessibleDescription().isEmpty() ? PanelText(widget())
+                                                               : widget()->accessibleDescription();
         return QAccessibleWidget::text(t);
     }
 
@@ -279,6 +278,11 @@ QString TileSpokenText(int index, bool lit, bool blocker)
 
 QString BoardKeysHelp()
 {
-    return QStringLiteral("Arrow keys move on the board; Space or Enter presses the tile.");
+    return QStringLiteral(
+        "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
+        "Down to the ends of the column, Control Home and Control End to the corners, Space or "
+        "Enter presses the tile. L reads the lit tiles, "
+        "R those of the row, C those of the column, N goes to the next lit tile, Shift N to the "
+        "one before, S tells the level, moves and lives.");
 }
 

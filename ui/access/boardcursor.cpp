@@ -4,77 +4,128 @@
 #include "ui/access/boardhost.h"
 #include "ui/board/block.h"
 #include "ui/board/cursorframe.h"
+#include "rules/pressrule.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include <functional>
 
-namespace {
-
-// Sees every mouse press on its way to a control of one window, whatever the control.
-class TMouseWatch : public QObject
+// Sees every key and mouse press of the program on its way, whatever the window: says whether the
+// player's last press was a key, and tells of each mouse press on a control of one window.
+class TInputWatch : public QObject
 {
 public:
-    TMouseWatch(QWidget &window, std::function<void()> pressed)
+    TInputWatch(QWidget &window, std::function<void()> mousePressed)
         : QObject(&window)
         , FWindow(window)
-        , FPressed(std::move(pressed))
+        , FMousePressed(std::move(mousePressed))
     {
         qApp->installEventFilter(this);
     }
 
+    bool LastWasKey() const { return FLastWasKey; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            FLastWasKey = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            FLastWasKey = false;
             if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->window() == &FWindow)
-                FPressed();
+                FMousePressed();
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
     QWidget &FWindow;
-    std::function<void()> FPressed;
+    std::function<void()> FMousePressed;
+    bool FLastWasKey = false;
 };
+
+namespace {
+
+bool IsQuestion(BoardKey role)
+{
+    return role == BoardKey::ReadLit || role == BoardKey::ReadRow || role == BoardKey::ReadColumn
+           || role == BoardKey::ReadStatus;
+}
 
 } // namespace
 
 BoardKey BoardKeyOf(int key, Qt::KeyboardModifiers modifiers)
 {
-    // The keypad's arrows and Enter are the same keys.
-    if (modifiers & ~Qt::KeypadModifier)
+    // The keypad's arrows, Home, End and Enter are the same keys.
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    if (held == Qt::ControlModifier)
+        return key == Qt::Key_Home || key == Qt::Key_End ? BoardKey::Move : BoardKey::None;
+    if (held == Qt::ShiftModifier)
+        return key == Qt::Key_N ? BoardKey::PreviousLit : BoardKey::None;
+    if (held)
         return BoardKey::None;
     switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
         return BoardKey::Move;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return BoardKey::Press;
+    case Qt::Key_N:
+        return BoardKey::NextLit;
+    case Qt::Key_L:
+        return BoardKey::ReadLit;
+    case Qt::Key_R:
+        return BoardKey::ReadRow;
+    case Qt::Key_C:
+        return BoardKey::ReadColumn;
+    case Qt::Key_S:
+        return BoardKey::ReadStatus;
     default:
         return BoardKey::None;
     }
 }
 
-int NextCursorIndex(int index, int key)
+int NextCursorIndex(int index, int key, Qt::KeyboardModifiers modifiers)
 {
     const int row = TileRow(index);
     const int column = TileColumn(index);
+    const bool corner = (modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    constexpr int Last = BoardSize - 1;
     switch (key) {
     case Qt::Key_Left:
         return column > 0 ? index - 1 : index;
     case Qt::Key_Right:
-        return column < BoardSize - 1 ? index + 1 : index;
+        return column < Last ? index + 1 : index;
     case Qt::Key_Up:
         return row > 0 ? index - BoardSize : index;
     case Qt::Key_Down:
-        return row < BoardSize - 1 ? index + BoardSize : index;
+        return row < Last ? index + BoardSize : index;
+    case Qt::Key_Home:
+        return corner ? TileIndex(0, 0) : TileIndex(row, 0);
+    case Qt::Key_End:
+        return corner ? TileIndex(Last, Last) : TileIndex(row, Last);
+    case Qt::Key_PageUp:
+        return TileIndex(0, column);
+    case Qt::Key_PageDown:
+        return TileIndex(Last, column);
     default:
         return index;
     }
@@ -90,9 +141,13 @@ TBoardCursor::TBoardCursor(QWidget &window, const TBoardHost &host)
     window.installEventFilter(this);
     for (QWidget *overlay : host.BoardOverlays())
         overlay->installEventFilter(this);
+    // The board is a stop of Tab, between the links, and the window's first: it has the keys
+    // whenever the window comes to the front with nothing else holding them.
+    host.BoardArea()->setFocusPolicy(Qt::TabFocus);
+    host.BoardArea()->installEventFilter(this);
     // A mouse press anywhere in the window, on a tile, a button or a panel: the player has left
     // the keyboard, until the next key.
-    new TMouseWatch(window, [this] {
+    FInput = new TInputWatch(window, [this] {
         if (!FInUse)
             return;
         FInUse = false;
@@ -117,6 +172,10 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
         // A window being minimised hides its controls too; that is no change on the board.
         if (!event->spontaneous())
             DropFocusFrom(static_cast<QWidget *>(watched));
+        return false;
+    case QEvent::FocusIn:
+        if (watched == FHost.BoardArea())
+            BoardFocused(static_cast<QFocusEvent *>(event)->reason());
         return false;
     default:
         return false;
@@ -145,17 +204,38 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
             button->click();
         return true;
     }
-    // The first key shows where the keyboard is and does nothing more.
-    if (!FInUse || !FHost.BoardOpen()) {
+    // The first key shows where the keyboard is and moves or presses nothing; a question is
+    // answered at once.
+    const bool first = !FInUse;
+    if (first || !FHost.BoardOpen()) {
         FInUse = true;
         Refresh();
+        if (FHost.BoardOpen() && IsQuestion(role))
+            emit Asked(role, FIndex);
         return true;
     }
-    // A held Space or Enter presses once, as a held mouse button does.
-    if (role == BoardKey::Press && !key.isAutoRepeat())
-        Press();
-    else if (role == BoardKey::Move)
-        Move(key.key());
+    switch (role) {
+    case BoardKey::Press:
+        // A held Space or Enter presses once, as a held mouse button does.
+        if (!key.isAutoRepeat())
+            Press();
+        break;
+    case BoardKey::Move:
+        MoveTo(NextCursorIndex(FIndex, key.key(), key.modifiers()));
+        break;
+    case BoardKey::NextLit:
+    case BoardKey::PreviousLit: {
+        const int lit = NextLitTile(FHost.ShownBoard(), FIndex, role == BoardKey::NextLit ? 1 : -1);
+        if (lit == FIndex)
+            emit Placed(FIndex); // the only lit tile: heard again
+        else if (lit != NoTile)
+            MoveTo(lit);
+        break;
+    }
+    default:
+        emit Asked(role, FIndex);
+        break;
+    }
     return true;
 }
 
@@ -167,13 +247,35 @@ void TBoardCursor::Press()
         tile->OnMouseDown(tile, Qt::NoButton, Qt::NoModifier, tile->BlockNumber(), TileSize / 2);
 }
 
-void TBoardCursor::Move(int key)
+// A move that goes nowhere is against the edge; a jump to the only lit tile reads it again.
+void TBoardCursor::MoveTo(int index)
 {
-    const int next = NextCursorIndex(FIndex, key);
-    if (next == FIndex)
+    if (index == FIndex) {
+        emit Edged(FIndex);
         return;
-    FIndex = next;
+    }
+    FIndex = index;
     Refresh();
+}
+
+// Tab brings the keys to the board, and so does the window coming back to the front after a
+// dialog or a menu left by a key. Either way the player hears where the cursor is. A mouse
+// player's window coming to the front shows nothing.
+void TBoardCursor::BoardFocused(Qt::FocusReason reason)
+{
+    if (FGivingFocus)
+        return;
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || FInput->LastWasKey())
+        FInUse = true;
+    if (!FInUse)
+        return;
+    // After the board itself has been told to have the focus, so that the tile is heard last.
+    QMetaObject::invokeMethod(this, [this] {
+        if (FShown && FHost.BoardOpen())
+            emit Placed(FIndex);
+        else
+            Refresh();
+    }, Qt::QueuedConnection);
 }
 
 // A control that is no longer on screen must not keep the keys: a hidden next-level button would
@@ -191,6 +293,8 @@ void TBoardCursor::Refresh()
 {
     const bool shown = FInUse && FHost.BoardOpen();
     TBlock *tile = FHost.BoardTiles()[FIndex];
+    // A covered board is no stop of Tab: the keys go round what covers it.
+    FHost.BoardArea()->setFocusPolicy(FHost.BoardOpen() ? Qt::TabFocus : Qt::NoFocus);
     if (shown && !FFrame) {
         FFrame = new TCursorFrame(FHost.BoardArea());
         FFrame->stackUnder(FHost.BoardOverlays().front());
@@ -202,6 +306,12 @@ void TBoardCursor::Refresh()
     }
     const bool placed = shown && (moved || !FShown);
     FShown = shown;
+    // Keys that nothing holds are the board's, so that Tab goes on from here.
+    if (shown && (!FWindow.focusWidget() || !FWindow.focusWidget()->isVisible())) {
+        FGivingFocus = true;
+        FHost.BoardArea()->setFocus(Qt::OtherFocusReason);
+        FGivingFocus = false;
+    }
     if (placed)
         emit Placed(FIndex);
     // Handed over as by a key, so the button shows that it has the focus.
@@ -211,8 +321,8 @@ void TBoardCursor::Refresh()
 }
 
 // Nothing on the board acts while a menu is open, the menu bar is in menu mode or a box is up.
-// The menu bar keeps the focus once menu mode ends, with no title highlighted; from then on it
-// passes on the keys it has no use for.
+// Should the menu bar keep the focus once menu mode ends, with no title highlighted, it passes on
+// the keys it has no use for.
 bool TBoardCursor::KeysReachBoard() const
 {
     const auto *bar = qobject_cast<const QMenuBar *>(QApplication::focusWidget());

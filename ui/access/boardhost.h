@@ -2,7 +2,7 @@
 // answers, so that neither has to know the window.
 #pragma once
 
-#include "rules/geometry.h"
+#include "rules/pressrule.h"
 
 #include <array>
 
@@ -17,6 +17,8 @@ class TBoardHost
 public:
     virtual ~TBoardHost() = default;
 
+    // The board as the tiles show it.
+    virtual const BoardFlags &ShownBoard() const = 0;
     // The tiles in board-index order; null once the window has let them go.
     virtual const std::array<TBlock *, TileCount> &BoardTiles() const = 0;
     // The panel the tiles lie in.

@@ -2,11 +2,14 @@
 #include "ui/access/menuaccessible.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QMenu>
 #include <QPointer>
 #include <QStyle>
 
 namespace {
+
+constexpr char DescriptionProperty[] = "tessaroDescription";
 
 // "&New Game" reads "New Game"; "&&" draws one ampersand.
 QString WithoutMnemonicMark(const QString &caption)
@@ -92,6 +95,8 @@ QString TKeyLabelledEntry::text(QAccessible::Text t) const
         return WithoutMnemonicMark(Caption());
     if (t == QAccessible::Accelerator)
         return KeyLabel();
+    if (t == QAccessible::Description)
+        return FEntry->property(DescriptionProperty).toString();
     return {};
 }
 
@@ -112,10 +117,16 @@ QAccessibleInterface *KeyLabelledEntryFactory(const QString &className, QObject 
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto *entry = static_cast<QAction *>(object);
-    if (entry->menu() || entry->isSeparator() || !entry->text().contains(u'\t'))
+    if (entry->menu() || entry->isSeparator()
+        || (!entry->text().contains(u'\t') && !entry->property(DescriptionProperty).isValid()))
         return nullptr;
     for (QObject *holder : entry->associatedObjects())
         if (auto *menu = qobject_cast<QMenu *>(holder))
             return new TKeyLabelledEntry(menu, entry);
     return nullptr;
+}
+
+void DescribeEntry(QAction *entry, const QString &description)
+{
+    entry->setProperty(DescriptionProperty, description);
 }

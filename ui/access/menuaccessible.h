@@ -6,5 +6,12 @@ class QAccessibleInterface;
 class QObject;
 class QString;
 
-// Answers for such entries of any menu; for anything else, null.
+class QAction;
+
+// Answers for such entries of any menu, and for entries given a description; for anything else,
+// null.
 QAccessibleInterface *KeyLabelledEntryFactory(const QString &className, QObject *object);
+
+// What a screen reader says of the entry after its name, where the caption alone does not tell
+// what it does: "Starts at level 21". Nothing on screen changes.
+void DescribeEntry(QAction *entry, const QString &description);

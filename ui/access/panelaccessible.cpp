@@ -5,8 +5,20 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QPointer>
 
 namespace {
+
+constexpr char ReadAsOneProperty[] = "tessaroReadAsOne";
+
+// The control around `widget` that is read as one, or null.
+QWidget *ReadAsOneAround(const QWidget *widget)
+{
+    for (QWidget *around = widget->parentWidget(); around; around = around->parentWidget())
+        if (around->property(ReadAsOneProperty).toBool())
+            return around;
+    return nullptr;
+}
 
 // A link: named by its text, or by the name given to a picture that is one. Its press follows it
 // exactly as a click does.
@@ -70,13 +82,15 @@ public:
     }
 };
 
-// A text of the About box. It belongs to the box's description, so a screen reader that reads a
-// dialog's lone texts, and drops the short ones, reads the description whole in their place.
+// A text of the About box or the instructions. It belongs to their description, so a screen
+// reader that reads a dialog's or a panel's lone texts, and drops the short ones, reads the
+// description whole in their place.
 class TBoxTextAccessible : public QAccessibleWidget
 {
 public:
-    explicit TBoxTextAccessible(QLabel *label)
+    TBoxTextAccessible(QLabel *label, QWidget *whole)
         : QAccessibleWidget(label, QAccessible::StaticText)
+        , FWhole(whole)
     {
     }
 
@@ -92,11 +106,14 @@ public:
     {
         QList<QPair<QAccessibleInterface *, QAccessible::Relation>> related =
             QAccessibleWidget::relations(match);
-        if (match & QAccessible::Labelled)
-            related << qMakePair(QAccessible::queryAccessibleInterface(widget()->window()),
+        if (match & QAccessible::Labelled && FWhole)
+            related << qMakePair(QAccessible::queryAccessibleInterface(FWhole),
                                  QAccessible::Labelled);
         return related;
     }
+
+private:
+    QPointer<QWidget> FWhole;
 };
 
 } // namespace
@@ -111,8 +128,9 @@ QAccessibleInterface *PanelAccessibleFactory(const QString &className, QObject *
         return new TLinkAccessible(widget);
     if (className == QLatin1String("TAboutBox"))
         return new TAboutBoxAccessible(widget);
-    if (className == QLatin1String("QLabel") && widget->window()->inherits("TAboutBox"))
-        return new TBoxTextAccessible(static_cast<QLabel *>(widget));
+    if (className == QLatin1String("QLabel"))
+        if (QWidget *whole = ReadAsOneAround(widget))
+            return new TBoxTextAccessible(static_cast<QLabel *>(widget), whole);
     // A picture that says what it shows is a graphic; the others are only backgrounds.
     if (className == QLatin1String("TImage") && !widget->accessibleName().isEmpty())
         return new QAccessibleWidget(widget, QAccessible::Graphic);
@@ -132,6 +150,11 @@ QString ReadText(const QWidget *widget)
 }
 
 } // namespace
+
+void ReadAsOne(QWidget *whole)
+{
+    whole->setProperty(ReadAsOneProperty, true);
+}
 
 void ForgetAccessible(QWidget *widget)
 {

@@ -13,6 +13,10 @@ class QAccessibleInterface;
 // Answers for links, named pictures, the About box and its texts; for anything else, null.
 QAccessibleInterface *PanelAccessibleFactory(const QString &className, QObject *object);
 
+// `whole` is read as one: its texts belong to its description, which a screen reader reads in
+// their place, so that none is read twice or dropped for being short.
+void ReadAsOne(QWidget *whole);
+
 // What a screen reader learned of `widget` is forgotten: the next question about it is answered
 // anew, by what the widget has since become.
 void ForgetAccessible(QWidget *widget);

@@ -73,6 +73,7 @@ TAboutBox::TAboutBox(QWidget *owner)
     : TBuiltOnShow<QDialog>(owner, [this] { BuildContents(); })
 {
     AboutBox = this;
+    ReadAsOne(this);
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About Tessaro"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint

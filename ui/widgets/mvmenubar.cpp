@@ -1,6 +1,7 @@
 // A tool-bar strip that shows an unattached menu model as a row of drop-down menu titles.
 #include "ui/widgets/mvmenubar.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -85,17 +86,37 @@ QRect MVMenuBar::ButtonRect(int i) const
 void MVMenuBar::RemoveButtons()
 {
     const QList<QAction *> items = FTitles->actions();
-    for (QAction *item : items)
+    for (QAction *item : items) {
+        if (item->menu())
+            item->menu()->removeEventFilter(this);
         FTitles->removeAction(item);
+    }
 }
 
 void MVMenuBar::AddButtons()
 {
     FTitles->addActions(FMenu->actions());
+    for (QAction *item : FTitles->actions())
+        if (item->menu())
+            item->menu()->installEventFilter(this);
+}
+
+// Escape in a drop-down closes it and leaves menu mode at once: the keys go back to where they
+// were before, not to the title, where a player who cannot see it would be lost. Qt closes the
+// drop-down; the titles are then told Escape as well.
+void MVMenuBar::LeaveMenuMode()
+{
+    if (!FTitles->hasFocus() || QApplication::activePopupWidget())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(FTitles, &escape);
 }
 
 bool MVMenuBar::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != FTitles && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+        QMetaObject::invokeMethod(this, &MVMenuBar::LeaveMenuMode, Qt::QueuedConnection);
     // An open drop-down hands the arrow keys it has no use for on to the titles.
     if (watched == FTitles && event->type() == QEvent::KeyPress)
         return StepOpenMenu(static_cast<QKeyEvent *>(event)->key());

@@ -39,6 +39,7 @@ protected:
 private:
     void RemoveButtons();
     void AddButtons();
+    void LeaveMenuMode();
     bool StepOpenMenu(int key);
 
     QPointer<QMenu> FMenu;

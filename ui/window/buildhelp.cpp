@@ -5,6 +5,7 @@
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
 #include "ui/window/mainwindow.h"
+#include "ui/access/boardaccessible.h"
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/settings.h"
 #include "ui/widgets/textfit.h"
@@ -88,6 +89,8 @@ TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint 
 
 void TForm1::BuildHelpPanel()
 {
+    // Before its texts are made: a screen reader may ask about each as it comes.
+    ReadAsOne(Panel4);
     Image14 = NewExample(Panel4, "Image14", QStringLiteral("example_before"), {16, 212});
     NamePicture(Image14, QStringLiteral(
         "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
@@ -121,4 +124,14 @@ void TForm1::BuildHelpPanel()
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(436, 492, 93, 37);
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    // The button has the keys while the instructions are up: a screen reader reads them there,
+    // once and whole, with the pictures, the maker, and the keys of the game, which the panel's
+    // own text leaves to the mouse.
+    Button2->setAccessibleDescription(ReadingText(Panel4) + u' ' + BoardKeysHelp() + u' '
+                                     + QStringLiteral(
+                                         "Control N starts a new game, Control R restarts the "
+                                         "level for a life, Control I shows these instructions "
+                                         "and Escape closes them, Alt opens the menus, Tab goes "
+                                         "between the board and the links."));
+
 }

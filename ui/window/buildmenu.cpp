@@ -2,6 +2,7 @@
 // the three keys that reach their commands through the actions alone.
 #include "designer/designer.h"
 #include "designer/readout.h"
+#include "ui/access/menuaccessible.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
 #include "ui/window/mainwindow.h"
@@ -119,6 +120,11 @@ void TForm1::BuildMainMenu()
     Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", QStringLiteral("Bring it on!"),
                           [this] { Bringiton1Click(); }, true);
     Whatsthisgame1->setChecked(true);
+    // The captions are the game's jokes; a screen reader also says where each one starts.
+    for (const auto &[entry, level] : {std::pair{Whatsthisgame1, 1}, std::pair{WhostheWimp1, 11},
+                                       std::pair{Begentletome1, 21}, std::pair{Seasonedmoi1, 31},
+                                       std::pair{Bringiton1, 41}})
+        DescribeEntry(entry, QStringLiteral("Starts at level %1").arg(level));
 
     Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
     Howtoplay1 = AddEntry(Help1, "Howtoplay1",

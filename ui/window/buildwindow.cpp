@@ -255,6 +255,8 @@ void TForm1::BuildCursor()
 {
     BoardCursor = new TBoardCursor(*this, *this);
     connect(BoardCursor, &TBoardCursor::Placed, this, &TForm1::SpeakCursor);
+    connect(BoardCursor, &TBoardCursor::Edged, this, &TForm1::SpeakEdge);
+    connect(BoardCursor, &TBoardCursor::Asked, this, &TForm1::SpeakAnswer);
     for (QAction *command : {NewGame, RestartLevel, Help})
         connect(command, &QAction::triggered, BoardCursor, &TBoardCursor::CommandKeyUsed);
 }

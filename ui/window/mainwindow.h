@@ -14,12 +14,14 @@
 #include "ui/access/speech.h"
 #include "ui/board/block.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 class MVMenuBar;
 class TBoardCursor;
+enum class BoardKey;
 class QAction;
 class QFileDialog;
 class QFrame;
@@ -69,54 +71,62 @@ public:
     TBoardCursor *BoardCursor = nullptr; // the keyboard's place on the board
 
     // --- Picture holders: the two faces of each tile set and the blocker face; never shown ---
-    TImage *Image1, *Image2, *Image4, *Image5, *Image6, *Image7, *Image8, *Image9, *Image10,
-        *Image11, *ImgBlocker;
+    TImage *Image1 = nullptr, *Image2 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
+        *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
+        *Image10 = nullptr, *Image11 = nullptr, *ImgBlocker = nullptr;
 
     // --- Designed controls ---
-    QWidget *ControlBar1;
-    TImage *ImgLevelComplete;  // the completion banner
-    QPushButton *ButNextLevel;
-    QFrame *Panel1;            // the side panel
-    TImage *Image3;            // the side picture
-    TImage *Image16;           // click area at the foot of the side picture
-    QFrame *StatusBar1;
+    QWidget *ControlBar1 = nullptr;
+    TImage *ImgLevelComplete = nullptr;  // the completion banner
+    QPushButton *ButNextLevel = nullptr;
+    QFrame *Panel1 = nullptr;            // the side panel
+    TImage *Image3 = nullptr;            // the side picture
+    TImage *Image16 = nullptr;           // click area at the foot of the side picture
+    QFrame *StatusBar1 = nullptr;
     std::array<QLabel *, 3> StatusPanels{}; // level, moves, lives
 
     // Today's best game
-    QFrame *Panel2;
-    QLabel *Label1, *Label2, *Label3, *Label4, *lbLevel, *lbMoves, *lbName;
-    QFrame *Bevel1, *Bevel2;
-    QPushButton *Button1;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+        *lbLevel = nullptr, *lbMoves = nullptr, *lbName = nullptr;
+    QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
+    QPushButton *Button1 = nullptr;
 
     // Credits
-    QFrame *Panel3;
-    TImage *Image12, *Image13;
-    QLabel *Label5, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label12, *Label13,
-        *Label14;
+    QFrame *Panel3 = nullptr;
+    TImage *Image12 = nullptr, *Image13 = nullptr;
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+        *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+        *Label13 = nullptr, *Label14 = nullptr;
 
     // Instructions
-    QFrame *Panel4;
-    TImage *Image14, *Image15;
-    QLabel *Label15, *Label16, *Label17, *Label18, *RichEdit1, *RichEdit2;
-    QPushButton *Button2;
+    QFrame *Panel4 = nullptr;
+    TImage *Image14 = nullptr, *Image15 = nullptr;
+    QLabel *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr,
+        *RichEdit1 = nullptr, *RichEdit2 = nullptr;
+    QPushButton *Button2 = nullptr;
 
     QFileDialog *SaveDialog1 = nullptr;
 
     // --- The main menu, shown only through MenuBar ---
-    QMenu *MainMenu1;
-    QMenu *Game1;
-    QAction *NewGame1, *N1, *RestartCurrentLevelloose1life1, *N2, *Exit1;
-    QMenu *Options1, *Nothingyet1;
-    QAction *TechnoButtons1, *ChemicalRock1, *PlasmaStone1, *SmileyFaces1, *Diamonds1;
-    QMenu *DifficultyLevel1;
-    QAction *Whatsthisgame1, *WhostheWimp1, *Begentletome1, *Seasonedmoi1, *Bringiton1;
-    QMenu *Help1;
-    QAction *Howtoplay1, *About1;
-    QMenu *Special1, *BlockType1;
-    QAction *ExportLevel1, *ClearLevelDesign1, *Normal1, *Blocker1;
+    QMenu *MainMenu1 = nullptr;
+    QMenu *Game1 = nullptr;
+    QAction *NewGame1 = nullptr, *N1 = nullptr, *RestartCurrentLevelloose1life1 = nullptr,
+        *N2 = nullptr, *Exit1 = nullptr;
+    QMenu *Options1 = nullptr, *Nothingyet1 = nullptr;
+    QAction *TechnoButtons1 = nullptr, *ChemicalRock1 = nullptr, *PlasmaStone1 = nullptr,
+        *SmileyFaces1 = nullptr, *Diamonds1 = nullptr;
+    QMenu *DifficultyLevel1 = nullptr;
+    QAction *Whatsthisgame1 = nullptr, *WhostheWimp1 = nullptr, *Begentletome1 = nullptr,
+        *Seasonedmoi1 = nullptr, *Bringiton1 = nullptr;
+    QMenu *Help1 = nullptr;
+    QAction *Howtoplay1 = nullptr, *About1 = nullptr;
+    QMenu *Special1 = nullptr, *BlockType1 = nullptr;
+    QAction *ExportLevel1 = nullptr, *ClearLevelDesign1 = nullptr, *Normal1 = nullptr,
+        *Blocker1 = nullptr;
 
     // --- ActionList1: the keys Ctrl+N, Ctrl+R and Ctrl+I ---
-    QAction *NewGame, *RestartLevel, *Help;
+    QAction *NewGame = nullptr, *RestartLevel = nullptr, *Help = nullptr;
 
     // --- Shared steps ---
     void LoadLevel(int level);
@@ -174,12 +184,17 @@ public:
     void FormDestroy();
 
     // --- What the keyboard and a screen reader ask of the board ---
+    const BoardFlags &ShownBoard() const override { return Game.Board(); }
     const std::array<TBlock *, TileCount> &BoardTiles() const override { return Blocks; }
     QWidget *BoardArea() const override;
     std::array<QWidget *, OverlayCount> BoardOverlays() const override;
     bool BoardOpen() const override;
     QWidget *CoverControl() const override;
     int CursorTile() const override;
+
+protected:
+    // The first time the window comes to the front, a screen reader hears the level it opens on.
+    void changeEvent(QEvent *event) override;
 
 private:
     // The one way the screen follows the game: the tiles that changed, the status line, the
@@ -197,6 +212,11 @@ private:
     void TellTiles(const TGameChanges &changes);
     void SpeakGame(const TGameChanges &changes);
     void SpeakCursor(int index);
+    void SpeakEdge(int index);
+    void SpeakAnswer(BoardKey question, int index);
+    void SpeakLevel();
+    void Tell(const QString &text);
+    void TellHeldWords();
     // The completion steps after the board has closed: a tenth level's password.
     void AnnounceCompletion();
 
@@ -223,6 +243,8 @@ private:
     QAction *FCloseHelp = nullptr; // Escape while the instructions are up; made at their first showing
     TTileNews FTileNews;           // what a screen reader has heard of the tiles
     bool FToldKeys = false;        // how to play by keys has been told
+    bool FToldStart = false;       // the first level has been told
+    QStringList FHeldWords;        // what waits for the window to come to the front
 };
 
 extern TForm1 *Form1;

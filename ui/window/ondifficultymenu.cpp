@@ -34,8 +34,11 @@ void TForm1::StartGameFromEntry(QAction *entry, int startLevel)
 {
     if (!ConfirmQuit())
         return;
-    if (!Game.Unlocked(startLevel) && !ChooseStartLevel(startLevel))
+    if (!Game.Unlocked(startLevel) && !ChooseStartLevel(startLevel)) {
+        // Nothing is said of the password; the player hears which level is still on the board.
+        SpeakLevel();
         return;
+    }
     MoveStartCheckMark(entry);
     StartGameAt(startLevel);
 }

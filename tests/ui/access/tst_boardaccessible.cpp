@@ -1,5 +1,6 @@
 // What a screen reader is told: the board as a table of named tiles, the focused cell under the
 // keyboard cursor, the announcements after a press, and the names of the status line and overlays.
+#include "support/listener.h"
 #include "support/play.h"
 
 #include "designer/designer.h"
@@ -12,92 +13,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QWindow>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
-
-struct Heard
-{
-    QObject *Object;
-    QAccessible::Event Type;
-    QAccessible::State Changed; // for a state change: which states changed
-    QAccessible::Id Voice = 0;  // for the window's voice appearing: the voice, read later
-};
-
-QList<Heard> &Events()
-{
-    static QList<Heard> events;
-    return events;
-}
-
-// Stands in for the screen reader: records what the game tells it.
-void Listen(QAccessibleEvent *event)
-{
-    QAccessible::State changed;
-    if (event->type() == QAccessible::StateChanged)
-        changed = static_cast<QAccessibleStateChangeEvent *>(event)->changedStates();
-    // The window's voice: a notification that appears with the words to say. A screen reader
-    // asks for the words only when it comes to the event, after the step; so does Spoken().
-    QAccessible::Id voice = 0;
-    if (event->type() == QAccessible::ObjectShow)
-        if (QAccessibleInterface *face = event->accessibleInterface();
-            face && face->role() == QAccessible::Notification)
-            voice = QAccessible::uniqueId(face);
-    Events() << Heard{event->object(), event->type(), changed, voice};
-}
-
-// The tiles that an event of this type was heard about, in the order first heard.
-QList<QObject *> HeardAbout(QAccessible::Event type)
-{
-    QList<QObject *> tiles;
-    for (const Heard &heard : Events())
-        if (heard.Type == type && qobject_cast<TBlock *>(heard.Object) && !tiles.contains(heard.Object))
-            tiles << heard.Object;
-    return tiles;
-}
-
-// The board indexes of the tiles heard about, in index order.
-QList<int> TileIndexes(const QList<QObject *> &tiles)
-{
-    QList<int> indexes;
-    for (QObject *tile : tiles)
-        indexes << static_cast<TBlock *>(tile)->BlockNumber();
-    std::sort(indexes.begin(), indexes.end());
-    return indexes;
-}
-
-bool WasTold(QObject *object, QAccessible::Event type)
-{
-    for (const Heard &heard : Events())
-        if (heard.Object == object && heard.Type == type)
-            return true;
-    return false;
-}
-
-// The board indexes of the tiles told of an event of this type. Unlike HeardAbout, it is safe
-// after a message box or a dialog, whose widgets are gone by the time it is asked.
-QList<int> TilesTold(const TForm1 &form, QAccessible::Event type)
-{
-    QList<int> indexes;
-    for (TBlock *tile : form.Blocks)
-        if (WasTold(tile, type))
-            indexes << tile->BlockNumber();
-    return indexes;
-}
-
-// Everything the window's voice said, in order, read as a screen reader does: once the step is
-// over.
-QStringList Spoken()
-{
-    QStringList spoken;
-    for (const Heard &heard : Events())
-        if (heard.Voice)
-            if (QAccessibleInterface *voice = QAccessible::accessibleInterface(heard.Voice))
-                spoken << voice->text(QAccessible::Name);
-    return spoken;
-}
 
 QAccessibleInterface *Cell(const TForm1 &form, int index)
 {
@@ -158,6 +75,8 @@ private slots:
     void windowHoldsNoHiddenFillerNorTheAuthorsMenu();
     void menuEntriesTellTheirKeyApartFromTheirName_data();
     void menuEntriesTellTheirKeyApartFromTheirName();
+    void difficultyEntriesSayWhereTheyStart_data();
+    void difficultyEntriesSayWhereTheyStart();
     void commandKeysAreHeardEvenAsTheFirstKey_data();
     void commandKeysAreHeardEvenAsTheFirstKey();
     void tileActionPressesExactlyAsAClick();
@@ -175,11 +94,7 @@ private slots:
 // Screen readers switch Qt's accessibility on; here the test does, and listens in their place.
 void TestBoardAccessible::initTestCase()
 {
-    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-    QVERIFY(platform);
-    platform->setActive(true);
-    QVERIFY(QAccessible::isActive());
-    QAccessible::installUpdateHandler(Listen);
+    ListenAsAScreenReader();
 }
 
 void TestBoardAccessible::cleanupTestCase()
@@ -477,13 +392,45 @@ void TestBoardAccessible::menuEntriesTellTheirKeyApartFromTheirName()
     QCOMPARE(binding.last(), form.findChild<QAction *>(command)->shortcut().toString(QKeySequence::NativeText));
 }
 
+void TestBoardAccessible::difficultyEntriesSayWhereTheyStart_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("first") << "Whatsthisgame1" << "What's this game?" << "Starts at level 1";
+    QTest::newRow("second") << "WhostheWimp1" << "Me a wimp, never!" << "Starts at level 11";
+    QTest::newRow("third") << "Begentletome1" << "Go easy on me" << "Starts at level 21";
+    QTest::newRow("fourth") << "Seasonedmoi1" << "Seasoned moi?" << "Starts at level 31";
+    QTest::newRow("fifth") << "Bringiton1" << "Bring it on!" << "Starts at level 41";
+    QTest::newRow("an entry that says what it does") << "NewGame1" << "New Game  (Quit current game)" << "";
+}
+
+// Guards against starting entries a screen reader names only by their jokes, with no word of the
+// level each one starts at, or telling another entry's level.
+void TestBoardAccessible::difficultyEntriesSayWhereTheyStart()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    auto *action = form.MainMenu1->findChild<QAction *>(entry);
+    QVERIFY(action);
+    QAccessibleInterface *face = FoundUnder(QAccessible::queryAccessibleInterface(&form), action);
+    QVERIFY(face);
+    QCOMPARE(face->role(), QAccessible::MenuItem);
+    QCOMPARE(face->text(QAccessible::Name), name);
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QVERIFY(!action->text().contains(QLatin1String("Starts at"))); // on screen, the caption alone
+}
+
 void TestBoardAccessible::commandKeysAreHeardEvenAsTheFirstKey_data()
 {
     QTest::addColumn<int>("key"); // with Ctrl
     QTest::addColumn<QString>("spoken");
     QTest::addColumn<QString>("focused"); // what takes the keys after it, if anything new
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Level : 1" << "";
-    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "Lives : 2" << "";
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << "Level 1, 5 lit, 3 lives" << "";
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << "Level 1, 5 lit, 2 lives" << "";
     QTest::newRow("Ctrl+I") << int(Qt::Key_I) << "" << "Button2";
 }
 
@@ -524,7 +471,7 @@ void TestBoardAccessible::tileActionPressesExactlyAsAClick()
     clicked.Press(59);
     QVERIFY(BoardOf(form) == clicked.Board());
     // 59 and the centre go dark, 48, 58 and 70 light up: six lit.
-    QCOMPARE(Spoken().last(), QStringLiteral("dark; 5 tiles changed; 6 lit"));
+    QCOMPARE(Spoken().last(), QStringLiteral("dark, 5 tiles changed, 6 lit"));
 
     form.CurrentLevel = 31;
     form.LoadLevel(31);
@@ -554,10 +501,10 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     QCOMPARE(form.Moves, 1);
     QCOMPARE(form.BoardCursor->Index(), 49);
     // 49 and the centre go dark, the three above light up: six lit.
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark; 5 tiles changed; 6 lit")});
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark, 5 tiles changed, 6 lit")});
     Events().clear();
     Key(form, key); // back as it was, and said again
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit; 5 tiles changed; 5 lit")});
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("lit, 5 tiles changed, 5 lit")});
 
     // A held key presses once, and says nothing more.
     Events().clear();
@@ -568,7 +515,7 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     QCOMPARE(form.Moves, 4);
     QCOMPARE(Spoken().size(), 2);
 
-    QCOMPARE(PressSpokenText(true, false, 1, 1), QStringLiteral("lit; 1 tile changed; 1 lit"));
+    QCOMPARE(PressSpokenText(true, false, 1, 1), QStringLiteral("lit, 1 tile changed, 1 lit"));
 }
 
 // Guards against a blocker spoken as changed, though it stays a blocker, when its neighbour is
@@ -623,7 +570,8 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     QTRY_VERIFY(!form.Panel2->isHidden());
     QCOMPARE(TilesTold(form, QAccessible::StateChanged), QList<int>{});
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), QList<int>{});
-    QVERIFY(Spoken().last().startsWith(QLatin1String("Today's best game")));
+    // Said once the window is back at the front, after the name dialog.
+    QTRY_VERIFY(LastSpoken().startsWith(QLatin1String("Today's best game")));
 
     Events().clear();
     Key(form, Qt::Key_Space);
@@ -632,7 +580,7 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     QCOMPARE(TilesTold(form, QAccessible::StateChanged), pressed);
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
     // The Space is the run's first key for the board, so the way to play by keys comes first.
-    QCOMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level : 1")}));
+    QCOMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level 1, 5 lit, 3 lives")}));
 }
 
 // Guards against a first key that says where the cursor is but not how to play by keys.
@@ -640,18 +588,24 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
+    Events().clear(); // the start-up words
     Key(form, Qt::Key_Right);
     QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
     QCOMPARE(Spoken().size(), 1);
     const QString help = Spoken().first();
-    QVERIFY2(help.contains(QLatin1String("Arrow")) && help.contains(QLatin1String("Space"))
-                 && help.contains(QLatin1String("Enter")),
-             qPrintable(help));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form.BoardPanel)->text(QAccessible::Description),
-             help);
+    for (const char *part : {"Arrow", "Space", "Enter", "Home and End", "Page Up", "L reads the lit tiles",
+                             "Shift N", "S tells"})
+        QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
     Events().clear();
     Key(form, Qt::Key_Right);
     QVERIFY(Spoken().isEmpty()); // once is enough
+
+    // Heard again with the instructions: their button, which has the keys while they are up,
+    // reads them. The board, a stop of Tab, is not read out with them each time it is reached.
+    QVERIFY(QAccessible::queryAccessibleInterface(form.BoardPanel)->text(QAccessible::Description).isEmpty());
+    PressCtrl(form, Qt::Key_I);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QVERIFY(QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Description).contains(help));
 }
 
 // Guards against a level closing, the next level, a lost life and today's best game passing in
@@ -666,18 +620,18 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     QVERIFY(form.LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
     // The press and the level closing are two steps, each heard with its own words.
-    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark; 5 tiles changed; 0 lit"),
+    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark, 5 tiles changed, 0 lit"),
                                     QStringLiteral("Level complete!")}));
 
     Events().clear();
     Key(form, Qt::Key_Space);
     QCOMPARE(form.CurrentLevel, 2);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level : 2")});
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level 2, 25 lit, 3 lives")});
     QVERIFY(form.BoardCursor->Shown());
 
     Events().clear();
     Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(Spoken(), QStringList{QStringLiteral("Lives : 2")});
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level 2, 25 lit, 2 lives")});
 
     // The game over: the lives run out, the box is answered, the name typed.
     ModalAnswerer answerer;
@@ -691,8 +645,10 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     QTRY_VERIFY(!form.Panel2->isHidden());
     QCOMPARE(form.BestLevel, 2);
     QCOMPARE(form.focusWidget(), form.Button1);
-    QCOMPARE(Spoken().last(), QStringLiteral("Today's best game: Level: 2, Moves: %1, Name: Ada")
-                                  .arg(form.BestMoves));
+    // Said once the window is back at the front, after the name dialog.
+    QTRY_VERIFY(LastSpoken().startsWith(QLatin1String("Today's best game")));
+    QCOMPARE(form.BestMoves, 1);
+    QCOMPARE(LastSpoken(), QStringLiteral("Today's best game, Level 2, 1 move, Ada"));
 }
 
 // Guards against credits that cover the board while the keys stay on the next-level button

@@ -15,19 +15,6 @@
 
 namespace {
 
-// Walks the cursor to `target` with the arrows, rows first; false if it gets stuck on the way.
-bool WalkTo(TForm1 &form, int target)
-{
-    for (int step = 0; step < 2 * BoardSize && form.BoardCursor->Index() != target; ++step) {
-        const int at = form.BoardCursor->Index();
-        if (TileRow(at) != TileRow(target))
-            Key(form, TileRow(target) < TileRow(at) ? Qt::Key_Up : Qt::Key_Down);
-        else
-            Key(form, TileColumn(target) < TileColumn(at) ? Qt::Key_Left : Qt::Key_Right);
-    }
-    return form.BoardCursor->Index() == target;
-}
-
 QList<bool> StatesOf(const TForm1 &form)
 {
     QList<bool> states;
@@ -73,8 +60,10 @@ private slots:
 
     void arrowMovesOneTileAndStopsAtTheEdge_data();
     void arrowMovesOneTileAndStopsAtTheEdge();
-    void onlyPlainArrowsSpaceAndEnterAreBoardKeys_data();
-    void onlyPlainArrowsSpaceAndEnterAreBoardKeys();
+    void jumpGoesToTheEndOfTheRowColumnOrBoard_data();
+    void jumpGoesToTheEndOfTheRowColumnOrBoard();
+    void onlyTheBoardsOwnKeysAreBoardKeys_data();
+    void onlyTheBoardsOwnKeysAreBoardKeys();
 
     void firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse_data();
     void firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse();
@@ -133,7 +122,37 @@ void TestBoardCursor::arrowMovesOneTileAndStopsAtTheEdge()
     QCOMPARE(NextCursorIndex(from, key), to);
 }
 
-void TestBoardCursor::onlyPlainArrowsSpaceAndEnterAreBoardKeys_data()
+void TestBoardCursor::jumpGoesToTheEndOfTheRowColumnOrBoard_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("to");
+    // Row 4, column 8.
+    QTest::newRow("Home: start of the row") << 40 << int(Qt::Key_Home) << 0 << 33;
+    QTest::newRow("End: end of the row") << 40 << int(Qt::Key_End) << 0 << 43;
+    QTest::newRow("Page Up: top of the column") << 40 << int(Qt::Key_PageUp) << 0 << 7;
+    QTest::newRow("Page Down: foot of the column") << 40 << int(Qt::Key_PageDown) << 0 << 117;
+    QTest::newRow("Ctrl+Home: first tile") << 40 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+End: last tile") << 40 << int(Qt::Key_End) << int(Qt::ControlModifier) << 120;
+    QTest::newRow("keypad Ctrl+End") << 40 << int(Qt::Key_End)
+                                     << int(Qt::ControlModifier | Qt::KeypadModifier) << 120;
+    QTest::newRow("Home at the start of the row stays") << 33 << int(Qt::Key_Home) << 0 << 33;
+    QTest::newRow("Page Down on the bottom row stays") << 117 << int(Qt::Key_PageDown) << 0 << 117;
+    QTest::newRow("Ctrl+Home on the first tile stays") << 0 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0;
+}
+
+// Guards against a jump that lands in the wrong row or column, or runs off the board.
+void TestBoardCursor::jumpGoesToTheEndOfTheRowColumnOrBoard()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, to);
+    QCOMPARE(NextCursorIndex(from, key, Qt::KeyboardModifiers(modifiers)), to);
+}
+
+void TestBoardCursor::onlyTheBoardsOwnKeysAreBoardKeys_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -147,11 +166,32 @@ void TestBoardCursor::onlyPlainArrowsSpaceAndEnterAreBoardKeys_data()
     QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << BoardKey::None;
     QTest::newRow("Shift+Space") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << BoardKey::None;
     QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << BoardKey::None;
-    QTest::newRow("letter") << int(Qt::Key_N) << 0 << BoardKey::None;
+    QTest::newRow("other letter") << int(Qt::Key_Q) << 0 << BoardKey::None;
+    QTest::newRow("Home") << int(Qt::Key_Home) << 0 << BoardKey::Move;
+    QTest::newRow("keypad End") << int(Qt::Key_End) << int(Qt::KeypadModifier) << BoardKey::Move;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << BoardKey::Move;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << BoardKey::Move;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << BoardKey::Move;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << BoardKey::Move;
+    QTest::newRow("N") << int(Qt::Key_N) << 0 << BoardKey::NextLit;
+    QTest::newRow("Shift+N") << int(Qt::Key_N) << int(Qt::ShiftModifier) << BoardKey::PreviousLit;
+    QTest::newRow("L") << int(Qt::Key_L) << 0 << BoardKey::ReadLit;
+    QTest::newRow("R") << int(Qt::Key_R) << 0 << BoardKey::ReadRow;
+    QTest::newRow("C") << int(Qt::Key_C) << 0 << BoardKey::ReadColumn;
+    QTest::newRow("S") << int(Qt::Key_S) << 0 << BoardKey::ReadStatus;
+    // The window's own keys: new game, restart, instructions.
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << BoardKey::None;
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << BoardKey::None;
+    QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << BoardKey::None;
+    QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << BoardKey::None;
+    QTest::newRow("Shift+L") << int(Qt::Key_L) << int(Qt::ShiftModifier) << BoardKey::None;
+    QTest::newRow("Shift+Home") << int(Qt::Key_Home) << int(Qt::ShiftModifier) << BoardKey::None;
+    QTest::newRow("Ctrl+Shift+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                     << BoardKey::None;
 }
 
 // Guards against a shortcut or a menu key also moving or pressing on the board.
-void TestBoardCursor::onlyPlainArrowsSpaceAndEnterAreBoardKeys()
+void TestBoardCursor::onlyTheBoardsOwnKeysAreBoardKeys()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -422,7 +462,7 @@ void TestBoardCursor::nextLevelButtonTakesTheKeysAndTheCursorComesBack()
     QCOMPARE(form.CurrentLevel, 2);
     QVERIFY(!form.LevelComplete);
     QVERIFY(form.BoardCursor->Shown());
-    QCOMPARE(QApplication::focusWidget(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), form.BoardPanel); // the hidden button lets the keys go
     QCOMPARE(form.Moves, 1);
     Key(form, Qt::Key_Right);
     QCOMPARE(form.BoardCursor->Index(), 61);
@@ -482,13 +522,15 @@ void TestBoardCursor::escapeClosesTheInstructionsAsCloseHelpDoes()
     Key(form, Qt::Key_Escape); // no instructions open: Escape does nothing
     QVERIFY(form.ButNextLevel->isVisible());
 
-    // The menu bar keeps the focus after menu mode; Escape still reaches the instructions, and
-    // in menu mode it leaves menu mode first.
+    // Escape out of menu mode gives the keys back to the board; over the instructions, Escape
+    // in menu mode leaves menu mode first, and the next one closes them.
     Key(form, Qt::Key_Space);
     QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
-    Key(form, Qt::Key_Escape);
     QVERIFY(form.MenuBar->isAncestorOf(QApplication::focusWidget()));
+    Key(form, Qt::Key_Escape);
+    QTRY_COMPARE(QApplication::focusWidget(), form.BoardPanel);
+    QVERIFY(form.BoardCursor->Shown());
     Key(form, Qt::Key_I, Qt::ControlModifier);
     QTest::keyPress(form.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(form.windowHandle(), Qt::Key_Alt);
@@ -573,9 +615,12 @@ void TestBoardCursor::menuModeAndOpenMenusKeepTheKeys()
     Key(form, Qt::Key_Right);
     Key(form, Qt::Key_Left);
     QVERIFY(!form.BoardCursor->Shown());
-    Key(form, Qt::Key_Escape); // leaves menu mode
-    Key(form, Qt::Key_Up);
-    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(form.BoardCursor->Index(), 60);
+    // Left by a key, menu mode hands the keys to the board: the cursor shows where it was.
+    Key(form, Qt::Key_Escape);
+    QTRY_VERIFY(form.BoardCursor->Shown());
+    QCOMPARE(QApplication::focusWidget(), form.BoardPanel);
+    QCOMPARE(form.BoardCursor->Index(), 60);
     Key(form, Qt::Key_Up);
     QCOMPARE(form.BoardCursor->Index(), 49);
 
@@ -583,10 +628,13 @@ void TestBoardCursor::menuModeAndOpenMenusKeepTheKeys()
     QTRY_COMPARE(QApplication::activePopupWidget(), form.Game1);
     Key(form, Qt::Key_Down); // the open menu has the keys
     Key(form, Qt::Key_Up);
-    Key(form, Qt::Key_Escape); // closes the menu, back to menu mode on its title
-    QTRY_VERIFY(!QApplication::activePopupWidget());
     Key(form, Qt::Key_Left);
-    Key(form, Qt::Key_Escape); // leaves menu mode
+    Key(form, Qt::Key_Right);
+    // One Escape closes the drop-down and leaves menu mode: the keys are the board's again.
+    Key(form, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), form.BoardPanel);
+    QVERIFY(!form.MenuBar->findChild<QMenuBar *>()->activeAction());
     QCOMPARE(form.BoardCursor->Index(), 49);
     QCOMPARE(form.Moves, 0);
 

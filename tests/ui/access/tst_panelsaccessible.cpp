@@ -69,6 +69,7 @@ private slots:
     void examplePicturesSayWhatTheyShow();
     void controlAskedAboutBeforeIsMetAnewAsALinkOrPicture();
     void aboutBoxReadsEveryTextInReadingOrder();
+    void instructionsAreReadWholeOnTheirButton();
     void bestGameFiguresAreLabelledByTheirCaptions();
 
 private:
@@ -245,6 +246,44 @@ void TestPanelsAccessible::aboutBoxReadsEveryTextInReadingOrder()
         QVERIFY2(related.size() == 1 && related.first().first == box, qPrintable(label->text()));
     }
     AboutBox->hide();
+}
+
+// Guards against instructions a screen reader reads in pieces, drops the short lines of, or
+// reads without the maker and the keys: the button that has the keys while they are up
+// describes them whole, once, and the panel's texts belong to the panel.
+void TestPanelsAccessible::instructionsAreReadWholeOnTheirButton()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressCtrl(form, Qt::Key_I);
+    QVERIFY(form.Panel4->isVisible());
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    const QString said = Face(form.Button2)->text(QAccessible::Description);
+    for (const QString &part : {QStringLiteral("INSTRUCTIONS"), QStringLiteral("The idea of each level is"),
+                                QStringLiteral("Before: a cross of nine tiles"),
+                                QStringLiteral("After: the middle tile is lit"),
+                                QStringLiteral("Good luck, and look out for a surprise"),
+                                QStringLiteral("Tessaro is made by %1").arg(MakerName()),
+                                QStringLiteral("L reads the lit tiles"),
+                                QStringLiteral("Control N starts a new game"),
+                                QStringLiteral("Tab goes between the board and the links")})
+        QVERIFY2(said.count(part) == 1, qPrintable(part + QStringLiteral(" in: ") + said));
+    QVERIFY2(said.indexOf(QLatin1String("INSTRUCTIONS")) < said.indexOf(QLatin1String("Before:"))
+                 && said.indexOf(QLatin1String("Before:")) < said.indexOf(QLatin1String("Good luck")),
+             qPrintable(said));
+
+    QAccessibleInterface *panel = Face(form.Panel4);
+    for (QLabel *label : form.Panel4->findChildren<QLabel *>()) {
+        QAccessibleInterface *face = Face(label);
+        if (face->role() == QAccessible::Link)
+            continue;
+        const auto related = face->relations(QAccessible::Labelled);
+        QVERIFY2(related.size() == 1 && related.first().first == panel, qPrintable(label->text()));
+    }
+    // The status line's texts stand on their own.
+    QVERIFY(Face(form.StatusPanels[0])->relations(QAccessible::Labelled).isEmpty());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
 }
 
 // Guards against figures that a screen reader reads bare, "2", without the caption above them.

@@ -1,0 +1,146 @@
+// The board in words.
+#include "ui/access/boardwords.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Numbers counted from 1 as a player hears them: "2, 4 to 8, 10"; two in a row are two numbers.
+QString Ranges(const std::vector<int> &numbers)
+{
+    QStringList parts;
+    for (size_t k = 0; k < numbers.size();) {
+        size_t end = k;
+        while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
+            ++end;
+        if (end >= k + 2) {
+            parts << QStringLiteral("%1 to %2").arg(numbers[k]).arg(numbers[end]);
+        } else {
+            for (size_t each = k; each <= end; ++each)
+                parts << QString::number(numbers[each]);
+        }
+        k = end + 1;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// "1", "1 and 11", "1, 3 and 9": the rows of one group.
+QString RowNumbers(const std::vector<int> &rows)
+{
+    if (rows.size() == 1)
+        return QString::number(rows.front());
+    if (rows.size() > 2 && rows.back() - rows.front() == int(rows.size()) - 1)
+        return QStringLiteral("%1 to %2").arg(rows.front()).arg(rows.back());
+    const std::vector<int> allButLast(rows.begin(), rows.end() - 1);
+    const QString first = rows.size() == 2 ? QString::number(rows.front()) : Ranges(allButLast);
+    return QStringLiteral("%1 and %2").arg(first).arg(rows.back());
+}
+
+QString Counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+// The tiles of one line: index `k` of the line is tile tileAt(k).
+template <typename TileAt>
+std::vector<int> LineNumbers(TileAt tileAt, bool (*wanted)(const TileFlags &))
+{
+    std::vector<int> numbers;
+    for (int k = 0; k < BoardSize; ++k)
+        if (wanted(tileAt(k)))
+            numbers.push_back(k + 1);
+    return numbers;
+}
+
+bool IsBlocker(const TileFlags &tile)
+{
+    return tile.Blocker;
+}
+
+bool IsNotLit(const TileFlags &tile)
+{
+    return !IsLit(tile);
+}
+
+// The lit tiles of a line in the fewer words: the lit ones, or all but the others.
+template <typename TileAt>
+QString LitOfLine(TileAt tileAt)
+{
+    const std::vector<int> lit = LineNumbers(tileAt, IsLit);
+    const std::vector<int> others = LineNumbers(tileAt, IsNotLit);
+    if (lit.empty())
+        return QStringLiteral("none lit");
+    if (others.empty())
+        return QStringLiteral("all");
+    const QString listed = Ranges(lit);
+    const QString allBut = QStringLiteral("all but %1").arg(Ranges(others));
+    return allBut.split(u' ').size() < listed.split(u' ').size() ? allBut : listed;
+}
+
+template <typename TileAt>
+QString LineText(const char *name, int line, TileAt tileAt)
+{
+    QString text = QStringLiteral("%1 %2: %3").arg(QLatin1String(name)).arg(line + 1).arg(LitOfLine(tileAt));
+    const std::vector<int> blockers = LineNumbers(tileAt, IsBlocker);
+    if (!blockers.empty())
+        text += QStringLiteral(", %1 %2")
+                    .arg(QLatin1String(blockers.size() == 1 ? "blocker" : "blockers"),
+                         Ranges(blockers));
+    return text + u'.';
+}
+
+} // namespace
+
+QString LitTilesText(const BoardFlags &board)
+{
+    // Rows that are lit alike, in the order of the first of them.
+    std::map<QString, std::vector<int>> rowsLitAs;
+    std::vector<QString> order;
+    for (int row = 0; row < BoardSize; ++row) {
+        const QString lit = LitOfLine([&](int k) { return board[TileIndex(row, k)]; });
+        if (lit == QLatin1String("none lit"))
+            continue;
+        auto &rows = rowsLitAs[lit];
+        if (rows.empty())
+            order.push_back(lit);
+        rows.push_back(row + 1);
+    }
+    const int blockers = int(std::count_if(board.begin(), board.end(), IsBlocker));
+    QString text = QStringLiteral("%1 lit").arg(LitCount(board));
+    if (blockers > 0)
+        text += QStringLiteral(", ") + Counted(blockers, "blocker", "blockers");
+    text += u'.';
+    for (const QString &lit : order) {
+        const std::vector<int> &rows = rowsLitAs[lit];
+        text += QStringLiteral(" %1 %2: %3.")
+                    .arg(QLatin1String(rows.size() == 1 ? "Row" : "Rows"), RowNumbers(rows), lit);
+    }
+    return text;
+}
+
+QString RowText(const BoardFlags &board, int row)
+{
+    return LineText("Row", row, [&](int k) { return board[TileIndex(row, k)]; });
+}
+
+QString ColumnText(const BoardFlags &board, int column)
+{
+    return LineText("Column", column, [&](int k) { return board[TileIndex(k, column)]; });
+}
+
+QString StatusText(int level, int moves, int lives, int lit)
+{
+    return QStringLiteral("Level %1, %2, %3, %4 lit")
+        .arg(level)
+        .arg(Counted(moves, "move", "moves"), Counted(lives, "life", "lives"))
+        .arg(lit);
+}
+
+QString LevelStartText(int level, int lit, int lives)
+{
+    return QStringLiteral("Level %1, %2 lit, %3").arg(level).arg(lit).arg(Counted(lives, "life", "lives"));
+}
