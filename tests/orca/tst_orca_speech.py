@@ -27,7 +27,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop as desktop_module  # noqa: E402
-from desktop import Desktop, wait_until, wait_until_settled  # noqa: E402
+from desktop import Desktop, DesktopError, wait_until, wait_until_settled  # noqa: E402
 
 BOARD_SIZE = 11
 CENTRE = 60
@@ -110,6 +110,129 @@ def number_after(caption, number, description):
     return says(r"\b%s\b\W*%d\b" % (caption, number), description)
 
 
+def says_once(pattern, description):
+    regex = re.compile(pattern)
+    return Check(description, lambda texts: sum(len(regex.findall(t)) for t in texts) == 1)
+
+
+def says_a_tile(description="reads the tile under the cursor"):
+    return says(TILE_PHRASE.pattern, description)
+
+
+def says_start(level, lives):
+    """What a level's start says: "Level 2, 25 lit, 3 lives"."""
+    return says(r"\bLevel %d, \d+ lit, %d lives?\b" % (level, lives),
+                "says level %d, the lit tiles and %d lives" % (level, lives))
+
+
+def says_no_symbols():
+    return says_not(r";| : ", "says no semicolon and no spaced colon")
+
+
+# What the L key says, read back into the lit tiles: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
+
+def numbers_in(words):
+    """ "1, 3 to 5 and 9" -> [1, 3, 4, 5, 9]."""
+    numbers = []
+    for part in re.split(r",\s*|\s+and\s+", words.strip()):
+        ends = [int(n) for n in re.findall(r"\d+", part)]
+        if len(ends) == 2 and " to " in part:
+            numbers += list(range(ends[0], ends[1] + 1))
+        else:
+            numbers += ends
+    return numbers
+
+
+def lit_tiles_heard(text):
+    """The lit tiles' indices a player learns from L, or None when the words are not L's."""
+    if not re.search(r"\b\d+ lit\b", text):
+        return None
+    lit = set()
+    for rows, columns in re.findall(r"\bRows? ([\d, andto]+): ([^.]+)\.", text):
+        if columns.startswith("all but "):
+            line = set(range(1, BOARD_SIZE + 1)) - set(numbers_in(columns[len("all but "):]))
+        elif columns == "all":
+            line = set(range(1, BOARD_SIZE + 1))
+        else:
+            line = set(numbers_in(columns))
+        for row in numbers_in(rows):
+            lit |= {(row - 1) * BOARD_SIZE + column - 1 for column in line}
+    return lit
+
+
+def words(entries):
+    return sum(len(t.split()) for t in spoken(entries))
+
+
+# The player's way round the board by keys: the arrows, the jumps to the ends of a row, a column
+# and the board, and N and Shift+N to the next lit tile.
+
+JUMPS = ["Home", "End", "Prior", "Next", "ctrl+Home", "ctrl+End"]
+
+
+def moved(index, key, lit):
+    row, column = divmod(index, BOARD_SIZE)
+    last = BOARD_SIZE - 1
+    if key == "Left":
+        return index - 1 if column > 0 else index
+    if key == "Right":
+        return index + 1 if column < last else index
+    if key == "Up":
+        return index - BOARD_SIZE if row > 0 else index
+    if key == "Down":
+        return index + BOARD_SIZE if row < last else index
+    if key == "Home":
+        return row * BOARD_SIZE
+    if key == "End":
+        return row * BOARD_SIZE + last
+    if key == "Prior":
+        return column
+    if key == "Next":
+        return last * BOARD_SIZE + column
+    if key == "ctrl+Home":
+        return 0
+    if key == "ctrl+End":
+        return BOARD_SIZE * BOARD_SIZE - 1
+    if key in ("n", "shift+n") and lit:
+        step = 1 if key == "n" else -1
+        for k in range(1, BOARD_SIZE * BOARD_SIZE + 1):
+            candidate = (index + k * step) % (BOARD_SIZE * BOARD_SIZE)
+            if candidate in lit:
+                return candidate
+    return index
+
+
+def fewest_keys(start, target, lit):
+    """The shortest run of keys from start to target (breadth first over the board)."""
+    keys = ["Left", "Right", "Up", "Down"] + JUMPS + ["n", "shift+n"]
+    came = {start: None}
+    queue = [start]
+    while queue and target not in came:
+        index = queue.pop(0)
+        for key in keys:
+            after = moved(index, key, lit)
+            if after not in came:
+                came[after] = (index, key)
+                queue.append(after)
+    path = []
+    index = target
+    while came[index] is not None:
+        index, key = came[index]
+        path.append(key)
+    return list(reversed(path))
+
+
+def pressed(lit, index):
+    """The lit tiles after a press, as the player works it out: the tile and its neighbours."""
+    row, column = divmod(index, BOARD_SIZE)
+    after = set(lit)
+    for r, c in ((row, column), (row - 1, column), (row + 1, column), (row, column - 1),
+                 (row, column + 1)):
+        if 0 <= r < BOARD_SIZE and 0 <= c < BOARD_SIZE:
+            after ^= {r * BOARD_SIZE + c}
+    return after
+
+
 # The play ------------------------------------------------------------------------------------
 
 class Play:
@@ -121,6 +244,7 @@ class Play:
         self.until = until
         self.cursor = CENTRE
         self.steps = []
+        self.by_ear = []
         self.started = time.monotonic()
 
     def settle(self, quiet=QUIET):
@@ -217,8 +341,13 @@ class Play:
     def play(self, start_mark):
         self.starting(start_mark)
         self.moving()
+        self.jumping()
+        self.asking()
+        self.tabbing()
         self.pressing()
-        self.closing_the_first_level()
+        self.coming_back()
+        for level in (1, 2, 3):
+            self.playing_by_ear(level)
         self.restarting()
         self.first_block_and_its_password()
         self.game_over_and_todays_best()
@@ -227,7 +356,9 @@ class Play:
     def starting(self, start_mark):
         self.settle()
         texts = spoken(self.speech.since(start_mark))
-        self.steps.append({"step": "start", "keys": [], "said": texts, "checks": []})
+        checks = [says_start(1, START_LIVES)]
+        self.steps.append({"step": "start", "keys": [], "said": texts,
+                           "checks": [(c.description, bool(c.holds(texts))) for c in checks]})
         report_step(self.steps[-1])
 
     def moving(self):
@@ -252,6 +383,128 @@ class Play:
         column += {"Right": 1, "Left": -1}.get(key, 0)
         self.cursor = row * BOARD_SIZE + column
         return self.cursor
+
+    def jumping(self):
+        tiles = self.tiles()
+        for key in ["Home", "End", "Prior", "Next", "ctrl+Home", "ctrl+End"]:
+            target = moved(self.cursor, key, None)
+            self.cursor = target
+            self.step("jump %s" % key, [key], [
+                says(re.escape(tiles[target]), "reads the tile jumped to: %s" % tiles[target]),
+                says_only_tile(target),
+            ])
+        # The last tile, and a step further down: against the edge.
+        self.step("arrow against the edge", ["Down"], [
+            says(r"(?i)\bedge\b", "says edge"),
+            says(re.escape(tiles[self.cursor]), "with the tile: %s" % tiles[self.cursor]),
+        ])
+
+    def asking(self):
+        tiles = self.tiles()
+        lit = {k for k, name in enumerate(tiles) if state_of(name) == "lit"}
+        row, column = divmod(self.cursor, BOARD_SIZE)
+        entries = self.step("L", ["l"], [
+            Check("tells every lit tile of the board", lambda texts: any(
+                lit_tiles_heard(t) == lit for t in texts)),
+            says_no_symbols(),
+        ])
+        self.step("R", ["r"], [says(r"\bRow %d: " % (row + 1), "tells the cursor's row")])
+        self.step("C", ["c"], [says(r"\bColumn %d: " % (column + 1), "tells the cursor's column")])
+        self.step("S", ["s"], [says(r"\bLevel 1, 0 moves, %d lives, %d lit\b" % (START_LIVES, len(lit)),
+                                    "tells level, moves, lives and lit tiles")])
+        first = moved(self.cursor, "n", lit)
+        self.step("N", ["n"], [says(re.escape(tiles[first]), "jumps to the next lit tile: %s" % tiles[first])])
+        self.cursor = first
+        back = moved(self.cursor, "shift+n", lit)
+        self.step("Shift+N", ["shift+n"], [
+            says(re.escape(tiles[back]), "jumps to the lit tile before: %s" % tiles[back])])
+        self.cursor = back
+        self.wait_for_game(lambda: self.tiles() == tiles and self.probe.status("Moves") == 0,
+                           "a key that asks about the board changed it")
+
+    def tabbing(self):
+        tiles = self.tiles()
+        here = tiles[self.cursor]
+        self.step("Tab to the link", ["Tab"], [says(r"(?i)\blink\b", "reaches the maker's link")])
+        self.step("Tab back to the board", ["Tab"], [
+            says(re.escape(here), "is back on the board's tile: %s" % here)])
+        self.step("Shift+Tab to the link", ["shift+Tab"], [says(r"(?i)\blink\b", "reaches the link")])
+        self.step("Shift+Tab back to the board", ["shift+Tab"], [
+            says(re.escape(here), "is back on the board's tile: %s" % here)])
+
+    def coming_back(self):
+        """Every box, dialog and menu left by keys hands the keys back to the board, with words."""
+        here = lambda: self.tiles()[self.cursor]  # noqa: E731
+        self.step("Ctrl+N with a game under way", ["ctrl+n"], [
+            says(r"Are You Sure You Wish To Start A New Game\?", "asks before a new game")],
+            after=lambda: self.desktop.wait_for_window(MESSAGE_TITLE))
+        self.step("No to a new game", ["n"], [
+            says(re.escape(here()), "is back on the board's tile")],
+            after=lambda: self.desktop.wait_for_no_window(MESSAGE_TITLE))
+        self.step("the About box", ["alt+h", "Down", "Return"], [
+            says(r"About Tessaro", "opens the About box")],
+            after=lambda: self.desktop.wait_for_window("About Tessaro"))
+        self.step("the About box closed", ["Return"], [
+            says(re.escape(here()), "is back on the board's tile")],
+            after=lambda: self.desktop.wait_for_no_window("About Tessaro"))
+        self.step("a menu left by Escape", ["alt+o", "Escape"], [
+            says(re.escape(here()), "is back on the board's tile")])
+        self.step("the starting levels", ["alt+o", "Down", "Right"], [
+            says(r"Starts at level 1\b", "says where the first entry starts")])
+        self.step("the next starting level", ["Down"], [
+            says(r"Starts at level 11\b", "says where the entry starts")])
+        self.step("the menus left", ["Escape", "Escape"], [
+            says(re.escape(here()), "is back on the board's tile")])
+        self.step("a tile set chosen", ["alt+o", "Right", "Return"], [
+            says(re.escape(here()), "is back on the board's tile")])
+        maker = os.environ.get("TESSARO_MAKER", "Morvandel")
+        self.step("Ctrl+I", ["ctrl+i"], [
+            says_once(r"INSTRUCTIONS", "reads the instructions once"),
+            says(r"\b%s\b" % re.escape(maker), "names the maker"),
+            says(r"\bL reads the lit tiles\b", "tells the keys"),
+        ])
+        self.step("the instructions closed", ["Escape"], [
+            says(re.escape(here()), "is back on the board's tile")])
+
+    def playing_by_ear(self, level):
+        """The level learnt with L and solved with the fewest keys: N and the jumps, no walk."""
+        marks = len(self.steps)
+        tiles = self.tiles()
+        board = {k for k, name in enumerate(tiles) if state_of(name) == "lit"}
+        entries = self.step("L on level %d" % level, ["l"], [
+            Check("the board learnt by ear is the board", lambda texts: any(
+                lit_tiles_heard(t) == board for t in texts))])
+        heard = next((lit_tiles_heard(t) for t in spoken(entries) if lit_tiles_heard(t) is not None),
+                     None)
+        if heard != board:
+            raise DesktopError("level %d could not be learnt by ear" % level)
+        lit = heard
+        presses = self.solutions[level]
+        for k, target in enumerate(presses):
+            keys = fewest_keys(self.cursor, target, lit)
+            if keys:
+                name = tiles[target].rsplit(", ", 1)[0]
+                self.step("level %d: to %s" % (level, name), keys, [
+                    says(re.escape(name), "reads %s" % name)])
+                self.wait_for_game(lambda: self.probe.cursor() == target,
+                                   "the keys did not reach %s" % tiles[target])
+            self.cursor = target
+            lit = pressed(lit, target)
+            last = k == len(presses) - 1
+            self.step("level %d: press %d of %d" % (level, k + 1, len(presses)), ["space"], [
+                says(r"\b%d lit\b" % len(lit), "says %d lit" % len(lit))] + (
+                [says(r"(?i)\blevel complete\b", "says the level is complete")] if last else []))
+        self.step("next level after level %d" % level, ["space"], [
+            says_start(level + 1, self.probe.status("Lives")),
+            says_not(re.escape(NEXT_LEVEL_BUTTON), "does not read the hidden next-level button"),
+        ])
+        self.wait_for_game(lambda: self.probe.status("Level") == level + 1,
+                           "level %d did not come up" % (level + 1))
+        played = self.steps[marks:-1]
+        self.by_ear.append({"level": level, "keys": sum(len(s["keys"]) for s in played),
+                            "words": sum(len(t.split()) for s in played for t in s["said"]
+                                         if not t.startswith("<"))})
+        print("   by ear: level %(level)d in %(keys)d keys and %(words)d words" % self.by_ear[-1])
 
     def pressing(self):
         for key in ["space", "Return"]:
@@ -287,26 +540,15 @@ class Play:
             says_only_tile(index),
         ]
 
-    def closing_the_first_level(self):
-        self.move_to(self.solutions[1][-1])
-        self.step("press that solves level 1", ["space"], [
-            says(r"(?i)\blevel complete\b", "says the level is complete"),
-        ])
-        self.step("next level", ["space"], [
-            number_after("Level", 2, "says level 2"),
-            says_not(re.escape(NEXT_LEVEL_BUTTON), "does not read the hidden next-level button"),
-        ])
-        self.wait_for_game(lambda: self.probe.status("Level") == 2, "level 2 did not come up")
-
     def restarting(self):
         self.step("Ctrl+R", ["ctrl+r"], [
-            number_after("Lives", START_LIVES - 1, "says the lives left: %d" % (START_LIVES - 1)),
+            says_start(4, START_LIVES - 1),
         ])
         self.wait_for_game(lambda: self.probe.status("Lives") == START_LIVES - 1,
                            "Ctrl+R did not restart the level")
 
     def first_block_and_its_password(self):
-        for level in range(2, 10):
+        for level in range(4, 10):
             self.click_through(level)
         self.click_all_but_the_last_press(10)
         self.step("press that solves level 10", ["space"], [
@@ -335,21 +577,32 @@ class Play:
         self.desktop.type_text(PLAYER)
         self.step("name entered", ["Return"], [
             number_after("Level", level, "says the best game's level: %d" % level),
-            number_after("Moves", moves, "says the best game's moves: %d" % moves),
+            says(r"\b%d moves\b" % moves, "says the best game's moves: %d" % moves),
             says(r"\b%s\b" % PLAYER, "says the best game's name: %s" % PLAYER),
         ], after=lambda: self.desktop.wait_for_no_window(NAME_TITLE))
         self.step("New Game on the best game's panel", ["space"], [
-            number_after("Level", 11, "says level 11"),
+            says_start(11, START_LIVES),
         ])
         self.wait_for_game(lambda: self.probe.status("Lives") == START_LIVES,
                            "New Game did not start a game")
+        # A press puts a game under way; then New Game asks, and Yes starts afresh.
+        self.back_to_keys()
+        self.desktop.keys("space")
+        self.wait_for_game(lambda: self.probe.status("Moves") == 1, "the press did not press")
+        self.step("Ctrl+N, a game under way", ["ctrl+n"], [
+            says(r"Are You Sure You Wish To Start A New Game\?", "asks before a new game")],
+            after=lambda: self.desktop.wait_for_window(MESSAGE_TITLE))
+        self.step("Yes to a new game", ["y"], [
+            says_start(11, START_LIVES), says_a_tile()],
+            after=lambda: self.desktop.wait_for_no_window(MESSAGE_TITLE))
+        self.wait_for_game(lambda: self.probe.status("Moves") == 0, "Yes did not start a game")
 
     def click_item(self, role, name, what):
         """Clicks the item once it shows."""
         self.click(wait_until(lambda: self.probe.centre_of(role, name), GAME_TIMEOUT, what,
                               poll=0.25))
 
-    def last_block_and_the_credits(self):
+    def to_the_password(self):
         # Options, Starting level of difficulty, "Bring it on!", and Yes, clicked as a sighted
         # helper would: on a busy machine Qt hands the keys to Orca first, and when Orca is slow
         # to answer, a menu's keys can reach the game late, out of turn.
@@ -361,8 +614,24 @@ class Play:
         self.desktop.wait_for_window(MESSAGE_TITLE)
         self.click_item("push button", "Yes", "the message has no Yes")
         self.desktop.wait_for_window(PASSWORD_TITLE)
+
+    def last_block_and_the_credits(self):
+        # A wrong password and a closed dialog say nothing of the password, and the level still
+        # on the board.
+        self.to_the_password()
+        self.desktop.type_text("wrong")
+        self.step("a wrong password", ["Return"], [
+            says_start(11, START_LIVES), says_a_tile(), says_not(r"(?i)password", "says nothing of the password")],
+            after=lambda: self.desktop.wait_for_no_window(PASSWORD_TITLE))
+        self.to_the_password()
+        self.step("the password dialog closed", ["Escape"], [
+            says_start(11, START_LIVES), says_a_tile()],
+            after=lambda: self.desktop.wait_for_no_window(PASSWORD_TITLE))
+        self.to_the_password()
         self.desktop.type_text(LAST_BLOCK_PASSWORD)
-        self.desktop.keys("Return")
+        self.step("the right password", ["Return"], [
+            says_start(41, START_LIVES), says_a_tile()],
+            after=lambda: self.desktop.wait_for_no_window(PASSWORD_TITLE))
         self.wait_for_game(lambda: self.probe.status("Level") == 41, "level 41 did not come up")
         for level in range(41, LAST_LEVEL):
             self.click_through(level)
@@ -452,6 +721,11 @@ def main():
         steps = play.steps if play else []
         with open(os.path.join(options.work, "orca-transcript.json"), "w") as transcript:
             json.dump(steps, transcript, indent=1)
+        if play and play.by_ear:
+            with open(os.path.join(options.work, "orca-by-ear.json"), "w") as by_ear:
+                json.dump(play.by_ear, by_ear, indent=1)
+            for level in play.by_ear:
+                print("level %(level)d by ear: %(keys)d keys, %(words)d words" % level)
     failed = [(s["step"], d) for s in steps for d, held in s["checks"] if not held]
     passed = sum(held for s in steps for _, held in s["checks"])
     print("%d passed, %d failed (%d steps in %.0f s)" % (passed, len(failed), len(steps),

@@ -485,13 +485,22 @@ def play(work, program):
             session.wait(lambda: session.active() == session.window,
                          lambda: "the main window did not get the keyboard back after the About box; %s has it"
                          % session.active_name())
-            back = session.settled(lambda shot: shot.region(BOARD_PANEL) == before.region(BOARD_PANEL),
-                                   "the board did not show again as it was after the About box closed")
+            # Chosen by keys, the About box hands the keys back to the board: the keyboard's frame
+            # comes up on the centre tile, and every other tile is as it was.
+            centre = (BOARD_SIZE // 2) * BOARD_SIZE + BOARD_SIZE // 2
+
+            def keys_back_on_the_board(shot):
+                return (shot.tile(centre) != before.tile(centre)
+                        and all(shot.tile(k) == before.tile(k)
+                                for k in range(BOARD_SIZE * BOARD_SIZE) if k != centre))
+            back = session.settled(keys_back_on_the_board,
+                                   "after the About box closed the board did not show again as it was "
+                                   "with the keyboard's frame on the centre tile")
             session.keep(back, "about-closed")
             return None
 
-        checks.check("Help -> About opens the About box by keys, its OK button closes it, and the main window "
-                     "has the keyboard again", about)
+        checks.check("Help -> About opens the About box by keys, its OK button closes it, and the keys are back "
+                     "on the board, the keyboard's frame on the centre tile", about)
 
         def instructions():
             before = state["restarted"]
