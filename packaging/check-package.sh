@@ -5,10 +5,9 @@
 set -euo pipefail
 package=$1
 
-# The tags README.md explains (Install, "What lintian and hardening-check say").
-explained=(
-    hardening-no-fortify-functions
-)
+# The tags README.md explains (Install, "What lintian and hardening-check say"): none for the
+# release build.
+explained=()
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -21,13 +20,13 @@ fi
 echo "lintian --pedantic -I:"
 echo "${tags:-  no tags}"
 unexplained=$(grep -E '^[EWIPX]: ' <<<"$tags" | awk '{ print $3 }' | sort -u \
-    | grep -vxF -f <(printf '%s\n' "${explained[@]}") || true)
+    | grep -vxF -f <(printf '%s\n' "${explained[@]:-}") || true)
 if [[ -n "$unexplained" ]]; then
     echo "check-package.sh: lintian tags README.md does not explain:" >&2
     printf '  %s\n' $unexplained >&2
     exit 1
 fi
 
-# Fortify and control-flow protection cannot show in this game: README.md says why.
+# Control-flow protection cannot show in this game: README.md says why.
 dpkg-deb --extract "$package" "$scratch/root"
-hardening-check --nofortify --nocfprotection "$scratch/root/usr/games/tessaro"
+hardening-check --nocfprotection "$scratch/root/usr/games/tessaro"
