@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv)
 {
-    TPlatformChoice platform;
+    TPlatformChoice platform(argc, argv);
     TApplication application(argc, argv);
     platform.Started();
     // The desktop's style, with the game's own menu marks.

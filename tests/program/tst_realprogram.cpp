@@ -161,7 +161,8 @@ private:
     void StopDesktop();
     bool OpenGame(const TEnvironmentChange &change = {});
     void StartGame(const TEnvironmentChange &change,
-                   QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels);
+                   QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels,
+                   const QStringList &arguments = {});
     void ComparePlace(const QString &what, const QRect &outer, QPoint expected, int slack);
     QString WaitForWindow(const QString &title);
     void ChooseFromMenu(const QString &menuKey, const QStringList &itemKeys);
@@ -239,7 +240,8 @@ bool TestRealProgram::OpenGame(const TEnvironmentChange &change)
 
 // The game as a player starts it: the platform is left to the game, and the sanitizers' leak
 // check stays on (CTest's settings, with the suppressions for the system libraries).
-void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::ProcessChannelMode channels)
+void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::ProcessChannelMode channels,
+                                const QStringList &arguments)
 {
     QProcessEnvironment environment = FDesktop.Environment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -248,7 +250,7 @@ void TestRealProgram::StartGame(const TEnvironmentChange &change, QProcess::Proc
     FGame = std::make_unique<ChildProcess>();
     FGame->Process.setProcessEnvironment(environment);
     FGame->Process.setProcessChannelMode(channels);
-    FGame->Process.start(QStringLiteral(TESSARO_EXECUTABLE), {});
+    FGame->Process.start(QStringLiteral(TESSARO_EXECUTABLE), arguments);
     QVERIFY2(FGame->Process.waitForStarted(StepTimeoutMs),
              qPrintable(FGame->Process.errorString()));
 }
@@ -699,11 +701,26 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine_data()
     // "unset", "missing" (a display no server answers) or "running" (the test's own).
     QTest::addColumn<QString>("display");
     QTest::addColumn<QString>("platform");
+    // The game's command line; "missing" stands for a display no server answers.
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("Wayland asked for with no compositor, DISPLAY unset") << "unset" << "wayland" << false;
-    QTest::newRow("DISPLAY unset") << "unset" << "" << false;
-    QTest::newRow("DISPLAY naming a server that is not there") << "missing" << "" << false;
-    QTest::newRow("Wayland asked for with no compositor, X11 running") << "running" << "wayland" << true;
+    // What the one line names of where the game looked.
+    QTest::addColumn<QString>("tried");
+    const QStringList none;
+    QTest::newRow("Wayland asked for with no compositor, DISPLAY unset")
+        << "unset" << "wayland" << none << false << "Wayland at wayland-tessaro-test";
+    QTest::newRow("DISPLAY unset") << "unset" << "" << none << false << "X11 with DISPLAY unset";
+    QTest::newRow("DISPLAY naming a server that is not there")
+        << "missing" << "" << none << false << "X11 at missing";
+    QTest::newRow("Wayland asked for with no compositor, X11 running")
+        << "running" << "wayland" << none << true << "";
+    QTest::newRow("X11 asked for with a blank around its name, X11 running")
+        << "running" << "xcb " << none << true << "";
+    QTest::newRow("-display naming a server that is not there, DISPLAY running")
+        << "running" << "" << QStringList{"-display", "missing"} << false << "X11 at missing";
+    QTest::newRow("-platform asking for Wayland with no compositor, X11 running")
+        << "running" << "" << QStringList{"-platform", " wayland"} << false
+        << "(tried Wayland at wayland-tessaro-test)";
 }
 
 // Guards against a game that aborts with Qt's advice to reinstall it when only the display is
@@ -712,7 +729,9 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
 {
     QFETCH(QString, display);
     QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
     QFETCH(bool, starts);
+    QFETCH(QString, tried);
     // A Wayland session's own folder, with no compositor's socket in it.
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
@@ -733,7 +752,7 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
             environment.remove(QStringLiteral("DISPLAY"));
         else if (display == u"missing")
             environment.insert(QStringLiteral("DISPLAY"), missing);
-    }, QProcess::SeparateChannels);
+    }, QProcess::SeparateChannels, arguments.replaceInStrings(QStringLiteral("missing"), missing));
     QVERIFY(!QTest::currentTestFailed());
     if (starts) {
         FWindow = WaitForWindow(MainTitle);
@@ -747,6 +766,7 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
     const QStringList lines = said.trimmed().split(u'\n');
     QVERIFY2(lines.size() == 1 && said.endsWith(u'\n'), qPrintable(said));
     QVERIFY2(lines[0].startsWith(QStringLiteral("Tessaro could not open its window (tried ")), qPrintable(said));
+    QVERIFY2(lines[0].contains(QString(tried).replace(QStringLiteral("missing"), missing)), qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("einstall")), qPrintable(said));
 }
 

@@ -24,19 +24,29 @@ QByteArray PlatformName(const QByteArray &entry)
     return (arguments < 0 ? entry : entry.left(arguments)).trimmed().toLower();
 }
 
+// An entry with the blanks around its name dropped; its arguments stay as they are.
+QByteArray TrimmedEntry(const QByteArray &entry)
+{
+    const qsizetype arguments = entry.indexOf(':');
+    if (arguments < 0)
+        return entry.trimmed();
+    return entry.left(arguments).trimmed() + entry.mid(arguments);
+}
+
 bool IsWayland(const QByteArray &name)
 {
     return name.startsWith(Wayland);
 }
 
-QString Where(const QByteArray &name)
+QString Where(const QByteArray &name, const TPlatformOptions &options)
 {
     if (IsWayland(name)) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
         return QStringLiteral("Wayland at %1").arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
     }
     if (name == X11) {
-        const QString display = qEnvironmentVariable("DISPLAY");
+        const QString display = options.Display.isEmpty() ? qEnvironmentVariable("DISPLAY")
+                                                          : QString::fromLocal8Bit(options.Display);
         return display.isEmpty() ? QStringLiteral("X11 with DISPLAY unset")
                                  : QStringLiteral("X11 at %1").arg(display);
     }
@@ -55,13 +65,14 @@ struct THeldMessage
 
 QtMessageHandler PreviousHandler = nullptr;
 QByteArray PlatformsTried;
+TPlatformOptions OptionsGiven;
 QMutex HeldLock;
 QList<THeldMessage> Held;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty()) {
-        std::fprintf(stderr, "%s\n", NoPlatformText(PlatformsTried).toLocal8Bit().constData());
+        std::fprintf(stderr, "%s\n", NoPlatformText(PlatformsTried, OptionsGiven).toLocal8Bit().constData());
         std::fflush(stderr);
         // Qt is half made: nothing is left to tidy up that the system does not.
         std::_Exit(1);
@@ -85,12 +96,29 @@ void PassHeldMessagesOn()
 
 } // namespace
 
-QByteArray PlatformsToTry()
+TPlatformOptions PlatformOptions(int argc, const char *const *argv)
 {
+    TPlatformOptions options;
+    for (int k = 1; k + 1 < argc; ++k) {
+        const QByteArray option = argv[k];
+        if (option == "-platform" || option == "--platform")
+            options.Platform = QByteArray(argv[k + 1]).trimmed();
+        else if (option == "-display" || option == "--display")
+            options.Display = QByteArray(argv[k + 1]).trimmed();
+    }
+    return options;
+}
+
+QByteArray PlatformsToTry(const TPlatformOptions &options)
+{
+    if (!options.Platform.isEmpty())
+        return options.Platform;
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String(Wayland);
-    QList<QByteArray> platforms = qgetenv(PlatformVariable).split(';');
-    platforms.removeIf([](const QByteArray &entry) { return PlatformName(entry).isEmpty(); });
+    QList<QByteArray> platforms;
+    for (const QByteArray &entry : qgetenv(PlatformVariable).split(';'))
+        if (!PlatformName(entry).isEmpty())
+            platforms << TrimmedEntry(entry);
     if (platforms.isEmpty() && wayland && !qEnvironmentVariableIsEmpty("DISPLAY"))
         platforms << X11;
     QList<QByteArray> names;
@@ -108,23 +136,32 @@ QByteArray PlatformsToTry()
     return platforms.join(';');
 }
 
-QString NoPlatformText(const QByteArray &platformsTried)
+QString NoPlatformText(const QByteArray &platformsTried, const TPlatformOptions &options)
 {
     QStringList places;
     for (const QByteArray &entry : platformsTried.split(';'))
         if (!PlatformName(entry).isEmpty())
-            places << Where(PlatformName(entry));
+            places << Where(PlatformName(entry), options);
     return QStringLiteral("Tessaro could not open its window (tried %1): start it on a running "
                           "desktop, or set DISPLAY or WAYLAND_DISPLAY to one.")
         .arg(places.join(QStringLiteral(", ")));
 }
 
-TPlatformChoice::TPlatformChoice()
+TPlatformChoice::TPlatformChoice(int argc, char **argv)
 {
+    OptionsGiven = PlatformOptions(argc, argv);
+    for (int k = 1; k + 1 < argc; ++k) {
+        const QByteArray option = argv[k];
+        if (option != "-platform" && option != "--platform" && option != "-display"
+            && option != "--display")
+            continue;
+        FTrimmedArguments.push_back(QByteArray(argv[k + 1]).trimmed());
+        argv[k + 1] = FTrimmedArguments.back().data();
+    }
     if (qEnvironmentVariableIsSet(PlatformVariable))
         FPlayersSetting = qgetenv(PlatformVariable);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
-    PlatformsTried = PlatformsToTry();
+    PlatformsTried = PlatformsToTry(OptionsGiven);
     qputenv(PlatformVariable, PlatformsTried);
 #else
     // Other systems have one platform, and Qt's own choice is it.

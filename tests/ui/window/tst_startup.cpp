@@ -37,6 +37,8 @@ private slots:
     void waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack();
     void theLineForNoWindowNamesEachPlaceTried_data();
     void theLineForNoWindowNamesEachPlaceTried();
+    void theCommandLinesPlatformIsTheOneQtTries_data();
+    void theCommandLinesPlatformIsTheOneQtTries();
     void programsTheGameStartsGetThePlayersOwnSetting_data();
     void programsTheGameStartsGetThePlayersOwnSetting();
 
@@ -93,6 +95,10 @@ void TestStartup::waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack_
         << unset << unset << QByteArray(":0") << unset << unset << QByteArray("xcb");
     QTest::newRow("Wayland asked for without a runtime folder")
         << unset << unset << unset << unset << QByteArray("wayland") << QByteArray("wayland;xcb");
+    // Qt is handed the name the game goes by: a blank around it is no part of it.
+    QTest::newRow("blanks around the player's names")
+        << unset << QByteArray("x11") << QByteArray(":0") << runtime
+        << QByteArray(" xcb ; wayland-egl :nograb") << QByteArray("xcb;wayland-egl:nograb");
 }
 
 // Guards against a game that overrides the player's platform, asks for X11 where there is none,
@@ -120,17 +126,20 @@ void TestStartup::theLineForNoWindowNamesEachPlaceTried_data()
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("display");
     QTest::addColumn<QByteArray>("tried");
+    QTest::addColumn<QByteArray>("displayOption");
     QTest::addColumn<QString>("places");
 
     const QByteArray unset;
     QTest::newRow("Wayland's own display and an X server that is gone")
-        << QByteArray("wayland-7") << QByteArray(":99") << QByteArray("wayland;xcb")
+        << QByteArray("wayland-7") << QByteArray(":99") << QByteArray("wayland;xcb") << unset
         << "Wayland at wayland-7, X11 at :99";
     QTest::newRow("Wayland's usual display and no X11")
-        << unset << unset << QByteArray("wayland-egl;xcb:nograb")
+        << unset << unset << QByteArray("wayland-egl;xcb:nograb") << unset
         << "Wayland at wayland-0, X11 with DISPLAY unset";
     QTest::newRow("another platform by its name")
-        << unset << QByteArray(":0") << QByteArray("eglfs;xcb") << "eglfs, X11 at :0";
+        << unset << QByteArray(":0") << QByteArray("eglfs;xcb") << unset << "eglfs, X11 at :0";
+    QTest::newRow("the display given on the command line")
+        << unset << QByteArray(":0") << QByteArray("xcb") << QByteArray(":9") << "X11 at :9";
 }
 
 // Guards against a game that ends without saying where it looked, or that tells the player to
@@ -140,14 +149,58 @@ void TestStartup::theLineForNoWindowNamesEachPlaceTried()
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, display);
     QFETCH(QByteArray, tried);
+    QFETCH(QByteArray, displayOption);
     QFETCH(QString, places);
     SetVariable("WAYLAND_DISPLAY", waylandDisplay);
     SetVariable("DISPLAY", display);
 
-    const QString line = NoPlatformText(tried);
+    const QString line = NoPlatformText(tried, {.Platform = {}, .Display = displayOption});
     QCOMPARE(line, QStringLiteral("Tessaro could not open its window (tried %1): start it on a "
                                   "running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.")
                        .arg(places));
+}
+
+void TestStartup::theCommandLinesPlatformIsTheOneQtTries_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("platformsAsked");
+    QTest::addColumn<QByteArrayList>("handedToQt");
+    QTest::newRow("-platform over the environment")
+        << QByteArrayList{"tessaro", "-platform", "wayland"} << QByteArray("wayland")
+        << QByteArrayList{"tessaro", "-platform", "wayland"};
+    QTest::newRow("--platform and -display with blanks around them")
+        << QByteArrayList{"tessaro", "--platform", " xcb ", "-display", " :5"} << QByteArray("xcb")
+        << QByteArrayList{"tessaro", "--platform", "xcb", "-display", ":5"};
+    QTest::newRow("a -platform with no name after it is none")
+        << QByteArrayList{"tessaro", "-platform"} << QByteArray("xcb;wayland")
+        << QByteArrayList{"tessaro", "-platform"};
+}
+
+// Guards against a game that names in its one line the platforms of the environment while Qt
+// tried the command line's, and against a blank that makes Qt look for a platform that is not.
+void TestStartup::theCommandLinesPlatformIsTheOneQtTries()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, platformsAsked);
+    QFETCH(QByteArrayList, handedToQt);
+    SetVariable("WAYLAND_DISPLAY", QByteArray());
+    SetVariable("XDG_SESSION_TYPE", "x11");
+    SetVariable("DISPLAY", ":0");
+    SetVariable("XDG_RUNTIME_DIR", "/run/user/1000");
+    SetVariable("QT_QPA_PLATFORM", "xcb");
+    std::vector<char *> argv;
+    for (QByteArray &argument : arguments)
+        argv.push_back(argument.data());
+    QCOMPARE(PlatformsToTry(PlatformOptions(int(argv.size()), argv.data())), platformsAsked);
+#ifndef Q_OS_WIN
+    TPlatformChoice choice(int(argv.size()), argv.data());
+    QByteArrayList handed;
+    for (const char *argument : argv)
+        handed << argument;
+    QCOMPARE(handed, handedToQt);
+    QCOMPARE(Variable("QT_QPA_PLATFORM"), platformsAsked);
+    choice.Started();
+#endif
 }
 
 void TestStartup::programsTheGameStartsGetThePlayersOwnSetting_data()
