@@ -62,7 +62,8 @@ designer: deps
 
 # The package is made as Debian makes its own, by a build from scratch, and checked as the
 # desktop and Debian check it before it is handed out. A second build from scratch, in a folder
-# of another name, must give the same package to the byte.
+# of another name and under another umask (the first package is made under 027), must give the
+# same package to the byte.
 PACKAGE_CHECKS := ^(metainfo_validates|desktop_entry_validates|package_made|tst_package)$$
 package: package-deps
 	rm -rf $(PACKAGES)
@@ -72,7 +73,7 @@ package: package-deps
 	bash packaging/check-package.sh $(PACKAGES)/first/tests/package/tessaro_*.deb
 	cmake --preset release -B $(PACKAGES)/second $(CMAKE_ARGS)
 	cmake --build $(PACKAGES)/second -j$(JOBS) --target tessaro
-	cpack --config $(PACKAGES)/second/CPackConfig.cmake -B $(PACKAGES)/second/package
+	umask 022 && cpack --config $(PACKAGES)/second/CPackConfig.cmake -B $(PACKAGES)/second/package
 	bash packaging/same-package.sh $(PACKAGES)/first/tests/package/tessaro_*.deb \
 	    $(PACKAGES)/second/package/tessaro_*.deb
 	cp $(PACKAGES)/first/tests/package/tessaro_*.deb .

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Two packages made from one commit must be the same to the byte; where they are not, this says
-# which files and archive entries differ: bash packaging/same-package.sh first.deb second.deb
+# Two packages made from one commit, in two folders and under two umasks, must be the same to the
+# byte; where they are not, this says which files, archive entries and modes differ:
+# bash packaging/same-package.sh first.deb second.deb
 set -euo pipefail
 first=$1
 second=$2

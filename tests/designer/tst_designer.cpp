@@ -788,6 +788,8 @@ void TestDesigner::replacingAFileAsksFirstAndReplacesItWhole()
              (QStringList{ExportDialogShown,
                           QStringLiteral("old.tlm already exists.\nDo you want to replace it?")}));
     QCOMPARE(Contents(path), replaced ? CatalogueEntry(Levels().LevelData[0]) : old);
+    // The keys are back with the main window, as after every other box.
+    QTRY_COMPARE(QApplication::activeWindow(), &windows.Form);
 }
 
 #ifdef Q_OS_UNIX
@@ -890,6 +892,7 @@ void TestDesigner::exportReplacesOnlyTheContentOrTellsWhy()
         QCOMPARE(icons.last(), QMessageBox::Warning);
         QCOMPARE(titles.last(), QStringLiteral("Message from Tessaro"));
     }
+    QTRY_COMPARE(QApplication::activeWindow(), &windows.Form);
     QCOMPARE(Listing(Documents()), before);
     for (const QString &line : setup) {
         const QStringList words = line.split(u' ');

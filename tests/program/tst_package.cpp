@@ -296,8 +296,8 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
 }
 
 // Guards against a package that differs from one build to the next (times of the build in the
-// archives) and one made unlike Debian's own: gzip where they use xz, no ./ folder, files owned
-// by the builder.
+// archives, modes from the builder's umask) and one made unlike Debian's own: gzip where they use
+// xz, no ./ folder, files owned by the builder.
 void TestPackage::archivesAreMadeAsDebianMakesThemAtTheReleaseDate()
 {
     const qint64 releaseTime = TESSARO_SOURCE_DATE_EPOCH;
@@ -334,16 +334,23 @@ void TestPackage::archivesAreMadeAsDebianMakesThemAtTheReleaseDate()
 
     const QString releaseStamp =
         QDateTime::fromSecsSinceEpoch(releaseTime, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    const QRegularExpression entry(QStringLiteral("^\\S+ (\\d+)/(\\d+) +\\d+ (\\S+ \\S+) (.*)$"));
+    const QRegularExpression entry(QStringLiteral("^(\\S+) (\\d+)/(\\d+) +\\d+ (\\S+ \\S+) (.*)$"));
     QStringList paths;
     for (const QByteArray &line : listing.Output.split('\n')) {
         if (line.isEmpty())
             continue;
         const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line));
         QVERIFY2(match.hasMatch(), line.constData());
-        QVERIFY2(match.captured(1) == u"0" && match.captured(2) == u"0", line.constData());
-        QVERIFY2(match.captured(3) == releaseStamp, line.constData());
-        paths << match.captured(4);
+        QVERIFY2(match.captured(2) == u"0" && match.captured(3) == u"0", line.constData());
+        QVERIFY2(match.captured(4) == releaseStamp, line.constData());
+        // The modes are the package's, whatever the builder's umask: folders and the game open
+        // to all, every other file read by all.
+        const QString path = match.captured(5);
+        const QString mode = path.endsWith(u'/') ? QStringLiteral("drwxr-xr-x")
+                             : path == u"./usr/games/tessaro" ? QStringLiteral("-rwxr-xr-x")
+                                                              : QStringLiteral("-rw-r--r--");
+        QVERIFY2(match.captured(1) == mode, line.constData());
+        paths << path;
     }
     QVERIFY(!paths.isEmpty());
     QCOMPARE(paths.first(), QStringLiteral("./"));

@@ -18,6 +18,7 @@ void ShowExportFailure(QWidget *parent, const QString &text)
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"), text,
                     QMessageBox::Ok, parent);
     box.exec();
+    parent->activateWindow();
 }
 
 } // namespace
@@ -46,7 +47,11 @@ void TForm1::ExportLevel1Click()
     SaveDialog1->setDirectory(LevelMapFolder());
     SaveDialog1->setDefaultSuffix(LevelMapSuffix);
     SaveDialog1->setNameFilter(LevelMapFilter);
-    if (SaveDialog1->exec() != QDialog::Accepted)
+    const int answer = SaveDialog1->exec();
+    // The keys go back to the main window as after every other box: under some window managers
+    // the dialog's replace question leaves them with no window at all.
+    activateWindow();
+    if (answer != QDialog::Accepted)
         return;
     const QString name = SaveDialog1->selectedFiles().value(0);
     if (name.isEmpty())
