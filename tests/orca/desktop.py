@@ -157,8 +157,25 @@ class Desktop:
         self._start_orca()
 
     def _private_tmp(self):
-        """A fresh /tmp seen only inside the namespace, and a home, runtime and settings in it."""
+        """A fresh /tmp seen only inside the namespace, and a home, runtime and settings in it.
+
+        What lies under the old /tmp and the test needs stays in sight: the game's, the test's
+        own and the work folder, when they are there, are bound back into the new one."""
+        needed = {path.split(os.sep)[2] for path in (self.game, self.work_dir, HERE)
+                  if path.startswith("/tmp" + os.sep)}
+        old = os.open("/tmp", os.O_RDONLY | os.O_DIRECTORY)
         subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", "/tmp"], check=True)
+        for name in sorted(needed):
+            # The old /tmp, hidden now, is still open here.
+            outer = "/proc/%d/fd/%d/%s" % (os.getpid(), old, name)
+            inner = os.path.join("/tmp", name)
+            if os.path.isdir(outer):
+                os.mkdir(inner)
+            else:
+                open(inner, "w").close()
+            # As given: a canonical path would name the new /tmp.
+            subprocess.run(["mount", "--no-canonicalize", "--bind", outer, inner], check=True)
+        os.close(old)
         home = "/tmp/home"
         for folder in ("config", "data", "cache", "runtime"):
             os.makedirs(os.path.join(home, folder), mode=0o700)
