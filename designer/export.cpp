@@ -16,6 +16,8 @@ constexpr qsizetype RowIndent = sizeof(LevelMapHeader) - 1;
 
 // A path has no spaces to wrap at, and a file's name may be longer than a line.
 constexpr int LongestUnbrokenRun = 24;
+// The most of a path a failure box shows: some lines of it, whatever the path.
+constexpr qsizetype LongestShownPath = 240;
 constexpr QChar ZeroWidthSpace(0x200B);
 
 #ifdef Q_OS_WIN
@@ -59,10 +61,41 @@ QString LevelMapFolder()
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
+// A path longer than a box can show keeps its start and its end, the file's name among them,
+// with an ellipsis in the middle; a character is never cut in two.
+QString ElidedInTheMiddle(const QString &text)
+{
+    if (text.size() <= LongestShownPath)
+        return text;
+    qsizetype head = LongestShownPath / 2;
+    qsizetype tail = text.size() - LongestShownPath / 2;
+    if (text[head - 1].isHighSurrogate())
+        --head;
+    if (text[tail].isLowSurrogate())
+        ++tail;
+    return text.left(head) + QChar(0x2026) + text.mid(tail);
+}
+
+// Runs of characters with no blank, such as a path, each elided to what a box can show.
+QString WithLongRunsElided(const QString &text)
+{
+    QString elided;
+    qsizetype start = 0;
+    for (qsizetype k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !text[k].isSpace())
+            continue;
+        elided += ElidedInTheMiddle(text.mid(start, k - start));
+        if (k < text.size())
+            elided += text[k];
+        start = k + 1;
+    }
+    return elided;
+}
+
 QString ExportFailureText(const QString &path, const QString &reason)
 {
-    return WrappableText(QStringLiteral("Could not export the level map to %1: %2.")
-                             .arg(QDir::toNativeSeparators(path), reason));
+    return WrappableText(WithLongRunsElided(QStringLiteral("Could not export the level map to %1: %2.")
+                                                .arg(QDir::toNativeSeparators(path), reason)));
 }
 
 QString WrappableText(const QString &text)

@@ -17,7 +17,8 @@ QByteArray LevelMapText(const BoardFlags &board);
 // author's documents folder, or the home folder without one.
 QString LevelMapFolder();
 
-// What the author is told when the file could not be written, wrappable at any width.
+// What the author is told when the file could not be written, wrappable at any width; a path
+// too long for a box is shortened in the middle.
 QString ExportFailureText(const QString &path, const QString &reason);
 
 // The text with a place to wrap after each folder separator and inside every long unbroken run

@@ -204,6 +204,13 @@ qsizetype LongestName(const QByteArray &folder)
     return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
 }
 
+// The longest path the system takes for a file in the folder, its ending zero not counted.
+qsizetype LongestPath(const QByteArray &folder)
+{
+    const long longest = pathconf(folder.constData(), _PC_PATH_MAX);
+    return (longest > 0 ? qsizetype(longest) : qsizetype(PATH_MAX)) - 1;
+}
+
 // The first `room` bytes of a name, less the start of a character they would cut in two.
 QByteArray CutName(const QByteArray &name, qsizetype room)
 {
@@ -217,16 +224,23 @@ QByteArray CutName(const QByteArray &name, qsizetype room)
 
 // A new file beside the target, with a name no one else has; it is removed again unless it
 // takes the target's name. Its name is the target's behind a dot and before a random number,
-// with as much of the target's name as the folder's longest name leaves room for, so that any
-// name the folder takes has a temporary file too.
+// with as much of the target's name as the folder's longest name and the system's longest path
+// leave room for. Where not even the dots and the number fit, there is no temporary file
+// (Error is ENAMETOOLONG) and the map is written in place.
 class Temporary
 {
 public:
     Temporary(const MapTarget &target, mode_t mode)
     {
         const QByteArray folder = Encoded(target.Folder);
-        const QByteArray stem = CutName(Encoded(QFileInfo(target.Path).fileName()),
-                                        LongestName(folder) - Dots - RandomDigits);
+        const qsizetype room = std::min(LongestName(folder),
+                                        LongestPath(folder) - folder.size() - 1)
+                               - Dots - RandomDigits;
+        if (room < 0) {
+            Error = ENAMETOOLONG;
+            return;
+        }
+        const QByteArray stem = CutName(Encoded(QFileInfo(target.Path).fileName()), room);
         for (int tries = 0; tries < 100 && Error == EEXIST; ++tries) {
             Path = folder + "/." + stem + '.'
                 + QByteArray::number(QRandomGenerator::global()->generate(), 16)
@@ -269,12 +283,37 @@ public:
 
 } // namespace
 
+namespace {
+
+// A new file made at its own name, with the usual permissions; should the map not go in whole,
+// the file goes again.
+std::optional<QString> WriteNew(const MapTarget &target, const QByteArray &text)
+{
+    const QByteArray path = Encoded(target.Path);
+    Descriptor file(open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666));
+    if (file.Fd < 0)
+        return Named(errno, "the folder", target.Folder);
+    int error = WriteAll(file.Fd, text);
+    if (!error)
+        error = Finish(file.Fd);
+    if (error)
+        unlink(path.constData());
+    return Failed(error);
+}
+
+} // namespace
+
 // The new file takes the old one's owner, group and mode bits before its content, so it is
 // never readable by anyone the old file kept out. A new file has the usual permissions.
 std::optional<QString> MapFileSystem::ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text)
 {
     const bool replacing = target.What == MapTarget::File;
     std::optional<Temporary> file(std::in_place, target, replacing ? 0600 : 0666);
+    // A path at the system's limit leaves no room beside it: the map goes straight in.
+    if (file->Error == ENAMETOOLONG) {
+        file.reset();
+        return replacing ? WriteInPlace(target, text) : WriteNew(target, text);
+    }
     if (file->Error)
         return Named(file->Error, "the folder", target.Folder);
     if (replacing) {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QDirIterator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -548,6 +549,8 @@ private slots:
     void aReaderThatLeftFailsTheWriteWithoutEndingTheGame();
     void exportTakesEveryNameTheFolderTakes_data();
     void exportTakesEveryNameTheFolderTakes();
+    void exportAtThePathLimitWritesTheMap_data();
+    void exportAtThePathLimitWritesTheMap();
 #else
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
@@ -563,6 +566,7 @@ private slots:
     void blockTypeCheckMarkFollowsTheLastChoice();
     void readoutFollowsTheBoardEachTimeTheMenuOpens();
     void designerMenuIsShownOnlyInTheAuthorsBuild();
+    void failureBoxFitsTheScreenWhateverThePath();
 
 private:
 #ifdef Q_OS_WIN
@@ -1321,6 +1325,75 @@ void TestDesigner::designerMenuIsShownOnlyInTheAuthorsBuild()
     QCOMPARE(QApplication::activePopupWidget() == form.Special1, DesignerMenuShown());
     while (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
+}
+
+#ifdef Q_OS_UNIX
+void TestDesigner::exportAtThePathLimitWritesTheMap_data()
+{
+    QTest::addColumn<int>("pathLength");
+    QTest::addColumn<int>("nameLength");
+    QTest::addColumn<bool>("replacing");
+    for (const int length : {4085, 4090, 4095})
+        for (const int name : {5, 200})
+            for (const bool replacing : {false, true})
+                QTest::addRow("%d bytes, a %d-byte name, %s", length, name,
+                              replacing ? "replaced" : "new")
+                    << length << name << replacing;
+}
+
+// Guards against a legal path that fails with "File name too long" because the file written
+// beside it first would be longer than the system takes; the map is written whole all the same,
+// and nothing is left behind.
+void TestDesigner::exportAtThePathLimitWritesTheMap()
+{
+    QFETCH(int, pathLength);
+    QFETCH(int, nameLength);
+    QFETCH(bool, replacing);
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    // Folders of 200 bytes down to the depth that leaves the name its room, then one to fill up.
+    QString folder = top.path();
+    const int folderLength = pathLength - nameLength - 1;
+    QVERIFY(folder.size() + 2 < folderLength);
+    while (folderLength - folder.size() - 1 > 200)
+        folder += u'/' + QString(200, u'f');
+    folder += u'/' + QString(folderLength - folder.size() - 1, u'g');
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + u'/' + QString(nameLength - 4, u'n') + QStringLiteral(".tlm");
+    QCOMPARE(path.toUtf8().size(), pathLength);
+    if (replacing)
+        QVERIFY(WriteFile(path, QByteArray(1000, 'o')));
+
+    const QByteArray text = LevelMapText(*ParseDesign(Levels().LevelData[0]));
+    const std::optional<QString> failure = WriteLevelMap(path, text);
+    QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    QCOMPARE(Contents(path), text);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+#endif
+
+// Guards against a failure box as tall as a path of four thousand bytes makes it, its reason and
+// its button off the screen: the path is shortened in the middle, its start and its name kept.
+void TestDesigner::failureBoxFitsTheScreenWhateverThePath()
+{
+    QString path = QStringLiteral("/home/author");
+    while (path.size() < 4000)
+        path += u'/' + QString(200, u'd');
+    path += QStringLiteral("/mine.tlm");
+    const QString reason = QStringLiteral("Not a directory (the folder %1)").arg(path.left(4000));
+    const QString text = ExportFailureText(path, reason);
+    const QString read = QString(text).remove(QChar(0x200B)); // without the places to wrap
+    QVERIFY(read.startsWith(QStringLiteral("Could not export the level map to /home/author/")));
+    QVERIFY(read.contains(QStringLiteral("/mine.tlm: Not a directory (the folder /home/author/")));
+    QVERIFY(read.contains(QChar(0x2026)));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"), text, QMessageBox::Ok);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect screen = box.screen()->availableGeometry();
+    QVERIFY2(box.frameGeometry().height() <= screen.height() && box.frameGeometry().width() <= screen.width(),
+             qPrintable(QStringLiteral("%1 x %2 on %3 x %4").arg(box.frameGeometry().width())
+                            .arg(box.frameGeometry().height()).arg(screen.width()).arg(screen.height())));
+    box.close();
 }
 
 QTEST_MAIN(TestDesigner)
