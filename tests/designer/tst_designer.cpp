@@ -1394,6 +1394,21 @@ void TestDesigner::failureBoxFitsTheScreenWhateverThePath()
              qPrintable(QStringLiteral("%1 x %2 on %3 x %4").arg(box.frameGeometry().width())
                             .arg(box.frameGeometry().height()).arg(screen.width()).arg(screen.height())));
     box.close();
+
+    // A character outside the Basic Multilingual Plane is two units: neither a place to wrap nor
+    // the shortening may come between them.
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");
+    QString runOfThem;
+    while (runOfThem.size() < 1000)
+        runOfThem += emoji;
+    for (const QString &each : {ExportFailureText(QStringLiteral("/home/") + runOfThem, reason),
+                                ExportFailureText(QStringLiteral("/home/a") + runOfThem, reason)})
+        for (qsizetype k = 0; k < each.size(); ++k) {
+            QVERIFY2(!each[k].isHighSurrogate() || (k + 1 < each.size() && each[k + 1].isLowSurrogate()),
+                     qPrintable(QStringLiteral("a character cut at %1").arg(k)));
+            QVERIFY2(!each[k].isLowSurrogate() || (k > 0 && each[k - 1].isHighSurrogate()),
+                     qPrintable(QStringLiteral("a character cut at %1").arg(k)));
+        }
 }
 
 QTEST_MAIN(TestDesigner)

@@ -239,6 +239,7 @@ private slots:
     void desktopEntryAndMetainfoPointAtWhatThePackageHolds();
     void copyrightFileCarriesTheLicence();
     void manualPageIsACompressedGamesPage();
+    void compressedFilesCarryNoTimeNorName();
     void manualPageAndMetainfoNameEveryKeyOfTheGame();
     void unpackedGameShowsItsWindow();
     void installedMenuEntryStartsTheGame_data();
@@ -301,6 +302,9 @@ void TestPackage::holdsTheGameAndItsDesktopFilesAndNothingElse()
 void TestPackage::archivesAreMadeAsDebianMakesThemAtTheReleaseDate()
 {
     const qint64 releaseTime = TESSARO_SOURCE_DATE_EPOCH;
+    // The build's clock, worked out here apart from the build's own arithmetic.
+    QCOMPARE(releaseTime, QDate::fromString(QStringLiteral(TESSARO_RELEASE_DATE), Qt::ISODate)
+                              .startOfDay(Qt::UTC).toSecsSinceEpoch());
     QString failure;
     const QList<ArMember> members = ArMembers(QStringLiteral(TESSARO_PACKAGE_FILE), failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -505,6 +509,27 @@ void TestPackage::manualPageIsACompressedGamesPage()
 // Guards against a key the game has that its manual page or its software centre entry does not
 // name. The keys are the game's own: the shortcuts of the window's actions (the instructions
 // shown, so that their Escape is there), the menus' Alt letters and every key the board takes.
+// Guards against a compressed manual page or change log that records when and from which file
+// it was made, so that two builds give two packages. gzip's header holds a time (bytes 4 to 7)
+// and, when flagged, the file's name.
+void TestPackage::compressedFilesCarryNoTimeNorName()
+{
+    QStringList compressed;
+    QDirIterator files(FRoot.path(), {QStringLiteral("*.gz")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        compressed << files.next();
+    QVERIFY(compressed.size() >= 2); // the manual page and the change log
+    for (const QString &path : compressed) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray header = file.read(10);
+        QVERIFY2(header.size() == 10 && header.startsWith("\x1f\x8b\x08"), qPrintable(path));
+        constexpr char NameFlag = 0x08, CommentFlag = 0x10;
+        QVERIFY2(!(header[3] & (NameFlag | CommentFlag)), qPrintable(path + QStringLiteral(" names its file")));
+        QVERIFY2(header.mid(4, 4) == QByteArray(4, '\0'), qPrintable(path + QStringLiteral(" records a time")));
+    }
+}
+
 void TestPackage::manualPageAndMetainfoNameEveryKeyOfTheGame()
 {
     QStringList keys;

@@ -39,6 +39,7 @@ private slots:
     void theLineForNoWindowNamesEachPlaceTried();
     void theCommandLinesPlatformIsTheOneQtTries_data();
     void theCommandLinesPlatformIsTheOneQtTries();
+    void whatQtSaysWhileTheWindowOpensIsPassedOn();
     void programsTheGameStartsGetThePlayersOwnSetting_data();
     void programsTheGameStartsGetThePlayersOwnSetting();
 
@@ -201,6 +202,36 @@ void TestStartup::theCommandLinesPlatformIsTheOneQtTries()
     QCOMPARE(Variable("QT_QPA_PLATFORM"), platformsAsked);
     choice.Started();
 #endif
+}
+
+namespace {
+
+QStringList Passed;
+
+void KeepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    Passed << text;
+}
+
+} // namespace
+
+// Guards against what Qt says while it opens the window (a platform it could not use, a font
+// it fell back from) being held back for good: it is passed on once a platform works.
+void TestStartup::whatQtSaysWhileTheWindowOpensIsPassedOn()
+{
+    Passed.clear();
+    const QtMessageHandler before = qInstallMessageHandler(KeepMessage);
+    {
+        TPlatformChoice choice;
+        qWarning("the platform said something");
+        QCOMPARE(Passed, QStringList{});
+        choice.Started();
+        QCOMPARE(Passed, QStringList{QStringLiteral("the platform said something")});
+        qWarning("and then more");
+    }
+    qInstallMessageHandler(before);
+    QCOMPARE(Passed, (QStringList{QStringLiteral("the platform said something"),
+                                  QStringLiteral("and then more")}));
 }
 
 void TestStartup::programsTheGameStartsGetThePlayersOwnSetting_data()
