@@ -1383,8 +1383,11 @@ void TestDesigner::failureBoxFitsTheScreenWhateverThePath()
     const QString reason = QStringLiteral("Not a directory (the folder %1)").arg(path.left(4000));
     const QString text = ExportFailureText(path, reason);
     const QString read = QString(text).remove(QChar(0x200B)); // without the places to wrap
-    QVERIFY(read.startsWith(QStringLiteral("Could not export the level map to /home/author/")));
-    QVERIFY(read.contains(QStringLiteral("/mine.tlm: Not a directory (the folder /home/author/")));
+    // The path as the system writes it; the reason as it was given.
+    QVERIFY(read.startsWith(QStringLiteral("Could not export the level map to ")
+                            + QDir::toNativeSeparators(QStringLiteral("/home/author/"))));
+    QVERIFY(read.contains(QDir::toNativeSeparators(QStringLiteral("/mine.tlm"))
+                          + QStringLiteral(": Not a directory (the folder /home/author/")));
     QVERIFY(read.contains(QChar(0x2026)));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"), text, QMessageBox::Ok);
     box.show();
