@@ -40,11 +40,6 @@ QString RowNumbers(const std::vector<int> &rows)
     return QStringLiteral("%1 and %2").arg(first).arg(rows.back());
 }
 
-QString Counted(int count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
-
 // The tiles of one line: index `k` of the line is tile tileAt(k).
 template <typename TileAt>
 std::vector<int> LineNumbers(TileAt tileAt, bool (*wanted)(const TileFlags &))
@@ -94,6 +89,11 @@ QString LineText(const char *name, int line, TileAt tileAt)
 }
 
 } // namespace
+
+QString Counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
 
 QString LitTilesText(const BoardFlags &board)
 {

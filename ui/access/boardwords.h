@@ -7,6 +7,9 @@
 
 #include <QString>
 
+// A count with its noun: "1 life", "3 lives".
+QString Counted(int count, const char *one, const char *many);
+
 // Every lit tile, grouped by row, in ranges of columns: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
 // Rows that are lit alike are said once, a row lit but for a few tiles as "all but 3", a full
 // one as "all"; the blockers are counted at the start: "44 lit, 37 blockers."

@@ -96,16 +96,27 @@ void PassHeldMessagesOn()
 
 } // namespace
 
+namespace {
+
+// The option a word of the command line names, as the field that takes its value; null for any
+// other word.
+QByteArray TPlatformOptions::*OptionNamed(const QByteArray &word)
+{
+    if (word == "-platform" || word == "--platform")
+        return &TPlatformOptions::Platform;
+    if (word == "-display" || word == "--display")
+        return &TPlatformOptions::Display;
+    return nullptr;
+}
+
+} // namespace
+
 TPlatformOptions PlatformOptions(int argc, const char *const *argv)
 {
     TPlatformOptions options;
-    for (int k = 1; k + 1 < argc; ++k) {
-        const QByteArray option = argv[k];
-        if (option == "-platform" || option == "--platform")
-            options.Platform = QByteArray(argv[k + 1]).trimmed();
-        else if (option == "-display" || option == "--display")
-            options.Display = QByteArray(argv[k + 1]).trimmed();
-    }
+    for (int k = 1; k + 1 < argc; ++k)
+        if (const auto field = OptionNamed(argv[k]))
+            options.*field = QByteArray(argv[k + 1]).trimmed();
     return options;
 }
 
@@ -150,10 +161,10 @@ QString NoPlatformText(const QByteArray &platformsTried, const TPlatformOptions 
 TPlatformChoice::TPlatformChoice(int argc, char **argv)
 {
     OptionsGiven = PlatformOptions(argc, argv);
+    // Reserved, so that argv's pointers into the kept values stay good.
+    FTrimmedArguments.reserve(std::max(argc, 0));
     for (int k = 1; k + 1 < argc; ++k) {
-        const QByteArray option = argv[k];
-        if (option != "-platform" && option != "--platform" && option != "-display"
-            && option != "--display")
+        if (!OptionNamed(argv[k]))
             continue;
         FTrimmedArguments.push_back(QByteArray(argv[k + 1]).trimmed());
         argv[k + 1] = FTrimmedArguments.back().data();

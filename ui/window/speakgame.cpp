@@ -38,10 +38,8 @@ QWidget *SpeechPlace(TForm1 &form)
 
 QString BestGameText(const TForm1 &form)
 {
-    return QStringLiteral("Today's best game, Level %1, %2 %3, %4")
-        .arg(form.lbLevel->text(), form.lbMoves->text(),
-             form.BestMoves == 1 ? QStringLiteral("move") : QStringLiteral("moves"),
-             form.lbName->text());
+    return QStringLiteral("Today's best game, Level %1, %2, %3")
+        .arg(form.lbLevel->text(), Counted(form.BestMoves, "move", "moves"), form.lbName->text());
 }
 
 // The tiles a press changed as the player sees them: a blocker beside the press flips unseen and
@@ -58,10 +56,8 @@ int SeenChanges(const TGameChanges &changes, const BoardFlags &board)
 QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
 {
     const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
-    return QStringLiteral("%1, %2 %3 changed, %4 lit")
-        .arg(QLatin1String(state))
-        .arg(changedTiles)
-        .arg(QLatin1String(changedTiles == 1 ? "tile" : "tiles"))
+    return QStringLiteral("%1, %2 changed, %3 lit")
+        .arg(QLatin1String(state), Counted(changedTiles, "tile", "tiles"))
         .arg(litTiles);
 }
 
