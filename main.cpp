@@ -1,5 +1,6 @@
 // Tessaro: light out every tile, fifty levels in a row.
 #include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/platformchoice.h"
 #include "ui/widgets/menustyle.h"
 #include "ui/window/mainwindow.h"
@@ -12,6 +13,8 @@ int main(int argc, char **argv)
     platform.Started();
     // The desktop's style, with the game's own menu marks.
     QApplication::setStyle(new TMenuStyle);
+    // On a desktop too small for the game's window the whole game zooms out to fit it.
+    ZoomOutToFitTheDesktop(QSize(ClientWidth, ClientHeight), MainWindowFlags);
     try {
         TStartup windows;
         Form1->show();

@@ -301,7 +301,7 @@ void TBoardCursor::Refresh()
     }
     const bool moved = FFrame && FFrame->pos() != tile->pos();
     if (FFrame) {
-        FFrame->move(tile->pos());
+        FFrame->setGeometry(tile->geometry());
         FFrame->setVisible(shown);
     }
     const bool placed = shown && (moved || !FShown);

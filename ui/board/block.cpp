@@ -12,9 +12,12 @@ QPixmap PictureOrEmpty(const QPixmap *picture)
 
 } // namespace
 
+// The face fills the tile, which the game's zoom may have made a pixel wider or narrower than the
+// face's picture.
 TBlock::TBlock(QWidget *owner)
     : TImage(owner)
 {
+    SetStretch(true);
 }
 
 void TBlock::SetState(bool value)

@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialogplace.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
@@ -44,8 +45,8 @@ QLabel *NewWrappedLabel(QWidget *parent, const char *name, const QString &text, 
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(place);
-    label->setFont(FittingFont(label->font(), {text}, place.width()));
+    label->setGeometry(Zoomed(place));
+    label->setFont(FittingFont(label->font(), {text}, label->width()));
     return label;
 }
 
@@ -53,7 +54,8 @@ QLabel *NewWrappedLabel(QWidget *parent, const char *name, const QString &text, 
 // whole, up to the width of the panel's text, and narrows its font beyond that.
 void ShowWhole(QLabel *label)
 {
-    const int needed = qMin(label->fontMetrics().horizontalAdvance(label->text()), TextWidth);
+    const int needed =
+        qMin(label->fontMetrics().horizontalAdvance(label->text()), Zoomed(TextWidth));
     if (needed > label->width())
         label->setGeometry(label->x() - (needed - label->width()) / 2, label->y(), needed,
                            label->height());
@@ -81,7 +83,7 @@ TAboutBox::TAboutBox(QWidget *owner)
                    | Qt::MSWindowsFixedSizeDialogHint);
     setWindowIcon(::ProgramIcon());
     setFont(SansFont());
-    setFixedSize(BoxWidth, BoxHeight);
+    setFixedSize(Zoomed(QSize(BoxWidth, BoxHeight)));
 }
 
 void TAboutBox::BuildContents()
@@ -91,7 +93,7 @@ void TAboutBox::BuildContents()
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(92, 188, 75, 25);
+    OKButton->setGeometry(Zoomed(QRect(92, 188, 75, 25)));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -102,12 +104,13 @@ void TAboutBox::BuildPanel()
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
-    Panel1->setGeometry(8, 8, 237, 169);
+    Panel1->setGeometry(Zoomed(QRect(8, 8, 237, 169)));
 
-    ProductName = NewLabel(Panel1, "ProductName", QStringLiteral("Tessaro"), {144, 24});
-    Version = NewLabel(Panel1, "Version", QStringLiteral("A Windows Puzzle Game"), {104, 48});
+    ProductName = NewLabel(Panel1, "ProductName", QStringLiteral("Tessaro"), Zoomed(QPoint(144, 24)));
+    Version = NewLabel(Panel1, "Version", QStringLiteral("A Windows Puzzle Game"),
+                       Zoomed(QPoint(104, 48)));
     // The line ends inside the panel's bevel, whatever the font at hand.
-    const int roomRight = Panel1->contentsRect().right() - PanelMargin;
+    const int roomRight = Panel1->contentsRect().right() - Zoomed(PanelMargin);
     Version->setFont(FittingFont(Version->font(), {Version->text()}, roomRight - Version->x()));
     Version->adjustSize();
 
@@ -127,7 +130,7 @@ void TAboutBox::BuildPanel()
     ProgramIcon->SetStretch(true);
     ProgramIcon->SetPicture(ArtPicture(QStringLiteral("about")));
     // The panel fits its picture and its border.
-    Panel2->setGeometry(8, 8, ProgramIcon->width() + 2 * PictureBorder,
+    Panel2->setGeometry(Zoomed(8), Zoomed(8), ProgramIcon->width() + 2 * PictureBorder,
                         ProgramIcon->height() + 2 * PictureBorder);
 }
 
@@ -145,23 +148,24 @@ void TAboutBox::BuildMakerLines()
     Label5 = address;
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setWordWrap(true);
-    Label5->setGeometry(56, 108, 133, 17);
+    Label5->setGeometry(Zoomed(QRect(56, 108, 133, 17)));
     ShowWhole(Label5);
     connect(address, &TLinkLabel::Click, this, Guarded([this] { Label5Click(); }));
 
     MadeBy = new QLabel(QStringLiteral("Made by"), Panel1);
     MadeBy->setObjectName(QStringLiteral("MadeBy"));
-    MadeBy->setGeometry(32, 148, 44, 13);
+    MadeBy->setGeometry(Zoomed(QRect(32, 148, 44, 13)));
     auto *maker = new TLinkLabel(MakerName(), SansFont(), Panel1);
     MakeLink(maker);
     Label1 = maker;
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(84, 148, 49, 13);
+    Label1->setGeometry(Zoomed(QRect(84, 148, 49, 13)));
     connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label1Click(); }));
     Label2 = new QLabel(QStringLiteral("- visit us!"), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(140, 148, 69, 13);
-    FitInLine({MadeBy, Label1, Label2}, Panel1->contentsRect().right() + 1 - PanelMargin);
+    Label2->setGeometry(Zoomed(QRect(140, 148, 69, 13)));
+    FitInLine({MadeBy, Label1, Label2},
+              Panel1->contentsRect().right() + 1 - Zoomed(PanelMargin));
 }
 
 void TAboutBox::showEvent(QShowEvent *event)

@@ -2,6 +2,8 @@
 #include "ui/dialogs/form2.h"
 
 #include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
+#include "ui/platform/fonts.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,14 +28,15 @@ TForm2::TForm2(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Zoomed(QSize(ClientWidth, ClientHeight)));
+    setFont(ZoomedFont(font()));
 }
 
 void TForm2::BuildControls()
 {
     EdPassword = new QLineEdit(this);
     EdPassword->setObjectName(QStringLiteral("EdPassword"));
-    EdPassword->setGeometry(16, 16, 305, 21);
+    EdPassword->setGeometry(Zoomed(QRect(16, 16, 305, 21)));
     EdPassword->setEchoMode(QLineEdit::Password);
     // A star for every character, whatever the style's own mask character is.
     EdPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
@@ -43,7 +46,7 @@ void TForm2::BuildControls()
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(340, 16, 37, 25);
+    Button1->setGeometry(Zoomed(QRect(340, 16, 37, 25)));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { accept(); }));
 }

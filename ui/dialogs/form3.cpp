@@ -2,6 +2,8 @@
 #include "ui/dialogs/form3.h"
 
 #include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
+#include "ui/platform/fonts.h"
 #include "ui/platform/windowframe.h"
 
 #include <QKeyEvent>
@@ -27,14 +29,15 @@ TForm3::TForm3(QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
-    SetOuterSize(this, NameDialogOuterSize);
+    SetOuterSize(this, Zoomed(NameDialogOuterSize));
+    setFont(ZoomedFont(font()));
 }
 
 void TForm3::BuildControls()
 {
     EdName = new QLineEdit(this);
     EdName->setObjectName(QStringLiteral("EdName"));
-    EdName->setGeometry(16, 16, 305, 21);
+    EdName->setGeometry(Zoomed(QRect(16, 16, 305, 21)));
     // The dialog's title asks for the name; a screen reader names the field by it too.
     EdName->setAccessibleName(QStringLiteral("Your name"));
     // Any length may be typed or pasted; the panel shows the first characters.
@@ -43,7 +46,7 @@ void TForm3::BuildControls()
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(340, 16, 37, 25);
+    Button1->setGeometry(Zoomed(QRect(340, 16, 37, 25)));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { accept(); }));
 }

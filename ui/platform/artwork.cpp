@@ -1,8 +1,11 @@
 // The game's pictures, carried in the program as bitmaps.
 #include "ui/platform/artwork.h"
 
+#include "ui/platform/desktopfit.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
+#include <cmath>
 
 namespace {
 
@@ -13,35 +16,47 @@ QString ArtPath(const QString &name)
     return QStringLiteral(":/ui/art/%1.bmp").arg(name);
 }
 
-// Only read on a high-density screen, so a normal start never decodes them.
+// Only read where the pictures are not drawn pixel for pixel (a high-density screen, or a game
+// zoomed out to fit a small one), so a normal start never decodes them.
 QString DoubleArtPath(const QString &name)
 {
     return QStringLiteral(":/ui/art/2x/%1.png").arg(name);
+}
+
+// The picture shown at `zoom` of its designed size: its pixels are then that much denser.
+QPixmap ZoomedArt(const QString &name, qreal zoom)
+{
+    if (zoom != 1.0 || qGuiApp->devicePixelRatio() != 1.0) {
+        QPixmap sharp(DoubleArtPath(name));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(DoubleArt / zoom);
+            return sharp;
+        }
+    }
+    QPixmap picture(ArtPath(name));
+    picture.setDevicePixelRatio(1.0 / zoom);
+    return picture;
 }
 
 } // namespace
 
 QPixmap ArtPicture(const QString &name)
 {
-    if (qGuiApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp(DoubleArtPath(name));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(DoubleArt);
-            return sharp;
-        }
-    }
-    return QPixmap(ArtPath(name));
+    return ZoomedArt(name, DesktopZoom());
 }
 
 QSize ArtPictureSize(const QString &name)
 {
-    return QImageReader(ArtPath(name)).size();
+    const QSize designed = QImageReader(ArtPath(name)).size();
+    const qreal zoom = DesktopZoom();
+    return {int(std::lround(designed.width() * zoom)), int(std::lround(designed.height() * zoom))};
 }
 
+// The icon is the desktop's, at the desktop's own sizes, whatever the game's zoom.
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addPixmap(ArtPicture(QStringLiteral("icon32")));
-    icon.addPixmap(ArtPicture(QStringLiteral("icon16")));
+    icon.addPixmap(ZoomedArt(QStringLiteral("icon32"), 1.0));
+    icon.addPixmap(ZoomedArt(QStringLiteral("icon16"), 1.0));
     return icon;
 }

@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QPixmap>
 
-// A picture by its name in ui/art, e.g. "plasma_lit". On a high-density screen it is the one
-// drawn with twice the pixels, shown at the same size.
+// A picture by its name in ui/art, e.g. "plasma_lit", at the game's zoom. On a high-density
+// screen or zoomed out it is the one drawn with twice the pixels, shown at the same size.
 QPixmap ArtPicture(const QString &name);
-// Its size, read from the picture's header without decoding the picture.
+// Its size at the game's zoom, read from the picture's header without decoding the picture.
 QSize ArtPictureSize(const QString &name);
 
 // The program icon, in its 32 x 32 and 16 x 16 forms.

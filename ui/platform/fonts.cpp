@@ -1,7 +1,11 @@
 // The fonts the windows are drawn in, asked for by name with a fallback family.
 #include "ui/platform/fonts.h"
 
+#include "ui/platform/desktopfit.h"
+
+#include <QFontInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +33,7 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
     // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
     font.setStyleStrategy(QFont::PreferAntialias);
 #endif
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(std::max(1, Zoomed(pixelSize)));
     font.setBold(bold);
     return font;
 }
@@ -44,4 +48,13 @@ QFont SansFont(int pixelSize, bool bold)
 QFont MonoFont(int pixelSize, bool bold)
 {
     return NamedFont(QStringLiteral("Courier New"), QFont::Monospace, pixelSize, bold);
+}
+
+QFont ZoomedFont(const QFont &font)
+{
+    if (DesktopZoom() == 1.0)
+        return font;
+    QFont zoomed = font;
+    zoomed.setPixelSize(std::max(1, Zoomed(QFontInfo(font).pixelSize())));
+    return zoomed;
 }

@@ -3,8 +3,12 @@
 
 #include <QFont>
 
-// The windows' text font, 11 pixels high unless another height is asked for.
+// The windows' text font, 11 pixels high unless another height is asked for; the heights are
+// the designed ones, zoomed with the game.
 QFont SansFont(int pixelSize = 11, bool bold = false);
 
 // The fixed-pitch font of the status line and the best-game panel.
 QFont MonoFont(int pixelSize, bool bold = false);
+
+// The desktop's own font of a dialog, zoomed with the game.
+QFont ZoomedFont(const QFont &font);

@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -50,6 +52,21 @@ MVMenuBar::MVMenuBar(QWidget *owner)
     FTitles->setNativeMenuBar(false);
     FTitles->installEventFilter(this);
     addWidget(FTitles);
+}
+
+// The titles sit in the middle of the strip, as far from its edges as the style asks where they
+// have the room; a strip lower than that, in a zoomed-out game, brings the edges closer, so the
+// titles still show instead of folding away behind the tool bar's extension button.
+void MVMenuBar::resizeEvent(QResizeEvent *event)
+{
+    if (!FStyleMargins)
+        FStyleMargins = layout()->contentsMargins();
+    const int room = std::max(0, (height() - FTitles->sizeHint().height()) / 2);
+    QMargins margins = *FStyleMargins;
+    margins.setTop(std::min(margins.top(), room));
+    margins.setBottom(std::min(margins.bottom(), room));
+    layout()->setContentsMargins(margins);
+    QToolBar::resizeEvent(event);
 }
 
 QMenu *MVMenuBar::Menu() const

@@ -1,8 +1,10 @@
 // A tool-bar strip that shows an unattached menu model as a row of drop-down menu titles.
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QToolBar>
+#include <optional>
 #include <vector>
 
 class QMenu;
@@ -35,6 +37,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void RemoveButtons();
@@ -44,4 +47,6 @@ private:
 
     QPointer<QMenu> FMenu;
     QMenuBar *FTitles;
+    // The margins the style gives the strip, before a low strip brings them in.
+    std::optional<QMargins> FStyleMargins;
 };

@@ -1,5 +1,6 @@
 // Today's best game: the panel's captions, figures, rules and its New Game button.
 #include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/window/mainwindow.h"
 
@@ -19,7 +20,7 @@ QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QR
 {
     auto *label = new QLabel(text, panel);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    label->setGeometry(Zoomed(place));
     label->setFont(font);
     label->setAlignment(alignment);
     // Whatever a player types is shown as typed, never read as markup.
@@ -32,7 +33,7 @@ QFrame *NewRule(QWidget *panel, const char *name, int top)
     auto *rule = new QFrame(panel);
     rule->setObjectName(QString::fromLatin1(name));
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    rule->setGeometry(12, top, 321, 5);
+    rule->setGeometry(Zoomed(QRect(12, top, 321, 5)));
     return rule;
 }
 
@@ -53,8 +54,8 @@ void TForm1::BuildBestGamePanel()
     // The name is as wide as its text up to the panel's inner edge; a second line never shows.
     lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure,
                       Qt::AlignLeft | Qt::AlignTop);
-    lbName->setFixedHeight(NameHeight);
-    lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - NameLeft);
+    lbName->setFixedHeight(Zoomed(NameHeight));
+    lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - Zoomed(NameLeft));
     // Each caption names the figure under it, for a screen reader that reads a figure alone.
     Label2->setBuddy(lbLevel);
     Label3->setBuddy(lbMoves);
@@ -62,6 +63,6 @@ void TForm1::BuildBestGamePanel()
     Bevel1 = NewRule(Panel2, "Bevel1", 120);
     Button1 = new QPushButton(QStringLiteral("&New Game"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(264, 140, 69, 29);
+    Button1->setGeometry(Zoomed(QRect(264, 140, 69, 29)));
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }

@@ -2,6 +2,7 @@
 // people who made the game.
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
@@ -44,9 +45,9 @@ private:
     void Place()
     {
         const QRect inside = FPanel->contentsRect();
-        FTop->setGeometry(inside.left(), inside.top(), inside.width(), TopBannerHeight);
-        FBottom->setGeometry(inside.left(), inside.bottom() + 1 - BottomBannerHeight,
-                             inside.width(), BottomBannerHeight);
+        FTop->setGeometry(inside.left(), inside.top(), inside.width(), Zoomed(TopBannerHeight));
+        FBottom->setGeometry(inside.left(), inside.bottom() + 1 - Zoomed(BottomBannerHeight),
+                             inside.width(), Zoomed(BottomBannerHeight));
     }
 
     QFrame *FPanel;
@@ -67,9 +68,9 @@ TImage *NewBanner(QWidget *panel, const char *name, const QString &art)
 QLabel *PlaceCredit(QLabel *label, const char *name, QPoint place)
 {
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(FittingFont(label->font(), {label->text()}, CreditWidth));
+    label->setFont(FittingFont(label->font(), {label->text()}, Zoomed(CreditWidth)));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setGeometry(place.x(), place.y(), CreditWidth, CreditHeight);
+    label->setGeometry(Zoomed(QRect(place, QSize(CreditWidth, CreditHeight))));
     return label;
 }
 

@@ -1,6 +1,7 @@
 // The instructions panel and what it says.
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
@@ -51,7 +52,7 @@ QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QR
     auto *label = new QLabel(text, panel);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SansFont(TextPixels));
-    label->setGeometry(place);
+    label->setGeometry(Zoomed(place));
     return label;
 }
 
@@ -61,7 +62,7 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
 {
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
     // Each line ends where it was written, whatever font is at hand.
-    text->setFont(FittingFont(text->font(), lines, place.width()));
+    text->setFont(FittingFont(text->font(), lines, text->width()));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -78,7 +79,7 @@ TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint 
 {
     auto *example = new TImage(panel);
     example->setObjectName(QString::fromLatin1(name));
-    example->move(place);
+    example->move(Zoomed(place));
     example->SetAutoSize(true);
     example->SetTransparent(true);
     example->SetPicture(ArtPicture(art));
@@ -110,10 +111,10 @@ void TForm1::BuildHelpPanel()
     MakeLink(maker);
     Label17 = maker;
     Label17->setObjectName(QStringLiteral("Label17"));
-    Label17->setGeometry(132, 384, 60, 16);
+    Label17->setGeometry(Zoomed(QRect(132, 384, 60, 16)));
     connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label17Click(); }));
     Label18 = NewLabel(Panel4, "Label18", QStringLiteral("- visit us!"), {196, 384, 83, 16});
-    FitInLine({Label16, Label17, Label18}, TextLeft + TextWidth);
+    FitInLine({Label16, Label17, Label18}, Zoomed(TextLeft + TextWidth));
 
     RichEdit1 =
         NewReadOnlyText(Panel4, "RichEdit1", InstructionLines, {TextLeft, 20, TextWidth, 185});
@@ -122,7 +123,7 @@ void TForm1::BuildHelpPanel()
 
     Button2 = new QPushButton(QStringLiteral("&Close Help"), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button2->setGeometry(436, 492, 93, 37);
+    Button2->setGeometry(Zoomed(QRect(436, 492, 93, 37)));
     connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
     // The button has the keys while the instructions are up: a screen reader reads them there,
     // once and whole, with the pictures, the maker, and the keys of the game, which the panel's

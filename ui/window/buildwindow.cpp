@@ -6,6 +6,7 @@
 #include "ui/access/linkkeys.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
+#include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/settings.h"
 #include "ui/platform/windowframe.h"
@@ -62,14 +63,10 @@ TForm1::TForm1(QWidget *owner)
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf16(ApplicationTitle));
-    // A single fixed frame: on Windows the last hint takes away the sizing border, which the
-    // fixed size alone leaves in place.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(MainWindowFlags);
     setWindowIcon(ProgramIcon());
     setFont(SansFont());
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(Zoomed(QSize(ClientWidth, ClientHeight)));
     // Before any control is made, so that a screen reader's questions reach the game's answers.
     InstallAccessibility();
 
@@ -120,7 +117,7 @@ void TForm1::BuildDesignedControls()
 {
     ControlBar1 = new QWidget(this);
     ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
-    ControlBar1->setGeometry(0, 0, ClientWidth, ToolBarHeight);
+    ControlBar1->setGeometry(Zoomed(QRect(0, 0, ClientWidth, ToolBarHeight)));
 
     // The banner takes its picture's size at once, for the overlays are placed by it.
     ImgLevelComplete = new TBuiltOnShow<TImage>(this, [this] {
@@ -135,20 +132,20 @@ void TForm1::BuildDesignedControls()
 
     ButNextLevel = new QPushButton(QStringLiteral("CLICK HERE FOR THE NEXT LEVEL"), this);
     ButNextLevel->setObjectName(QStringLiteral("ButNextLevel"));
-    ButNextLevel->resize(381, 29);
+    ButNextLevel->resize(Zoomed(QSize(381, 29)));
     ButNextLevel->hide();
     connect(ButNextLevel, &QPushButton::clicked, this, Guarded([this] { ButNextLevelClick(); }));
 
     Panel1 = NewPanel(this, QFrame::Sunken);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(SidePanelLeft, BoardTop - 2, SidePanelWidth, BoardPanelSize);
+    Panel1->setGeometry(Zoomed(QRect(SidePanelLeft, BoardTop - 2, SidePanelWidth, BoardPanelSize)));
     Image3 = new TImage(Panel1);
     Image3->setObjectName(QStringLiteral("Image3"));
-    Image3->setGeometry(1, 1, SidePanelWidth - 2, BoardPanelSize - 2);
+    Image3->setGeometry(QRect(1, 1, Panel1->width() - 2, Panel1->height() - 2));
     Image3->SetPicture(ArtPicture(QStringLiteral("side")));
     Image16 = new TImage(Panel1);
     Image16->setObjectName(QStringLiteral("Image16"));
-    Image16->setGeometry(4, 492, 145, 41);
+    Image16->setGeometry(Zoomed(QRect(4, 492, 145, 41)));
     Image16->setCursor(Qt::PointingHandCursor);
     connect(Image16, &TImage::Click, this, Guarded([this] { Image16Click(); }));
     // The foot of the side picture shows the maker's name, and is a link to its page.
@@ -157,7 +154,8 @@ void TForm1::BuildDesignedControls()
 
     StatusBar1 = new QFrame(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setGeometry(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight);
+    StatusBar1->setGeometry(
+        Zoomed(QRect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight)));
     for (QLabel *&panel : StatusPanels) {
         panel = new QLabel(StatusBar1);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -167,17 +165,17 @@ void TForm1::BuildDesignedControls()
 
     Panel2 = NewPanel(this, QFrame::Raised);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->resize(345, 181);
+    Panel2->resize(Zoomed(QSize(345, 181)));
     Panel2->hide();
     Panel3 = StylePanel(new TBuiltOnShow<QFrame>(this, [this] { BuildCreditsPanel(); }),
                         QFrame::Raised);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->resize(525, 529);
+    Panel3->resize(Zoomed(QSize(525, 529)));
     Panel3->hide();
     Panel4 = StylePanel(new TBuiltOnShow<QFrame>(this, [this] { BuildHelpPanel(); }),
                         QFrame::Raised);
     Panel4->setObjectName(QStringLiteral("Panel4"));
-    Panel4->resize(529, 529);
+    Panel4->resize(Zoomed(QSize(529, 529)));
     Panel4->hide();
 }
 
@@ -186,7 +184,7 @@ void TForm1::BuildMenuBar()
     MenuBar = new MVMenuBar(this);
     MenuBar->setObjectName(QStringLiteral("MenuBar"));
     MenuBar->setParent(ControlBar1);
-    MenuBar->setGeometry(0, 0, OuterSize(this).width(), ToolBarHeight);
+    MenuBar->setGeometry(0, 0, OuterSize(this).width(), ControlBar1->height());
     MenuBar->SetMenu(MainMenu1);
     MenuBar->hide(); // until the window is shown
 }
@@ -204,7 +202,7 @@ void TForm1::BuildBoard()
 {
     BoardPanel = NewPanel(this, QFrame::Sunken);
     BoardPanel->setObjectName(QStringLiteral("BoardPanel"));
-    BoardPanel->setGeometry(BoardLeft - 2, BoardTop - 2, BoardPanelSize, BoardPanelSize);
+    BoardPanel->setGeometry(Zoomed(QRect(BoardLeft - 2, BoardTop - 2, BoardPanelSize, BoardPanelSize)));
     for (int row = 0; row < BoardSize; ++row) {
         for (int column = 0; column < BoardSize; ++column) {
             auto *tile = new TBlock(this);
@@ -214,7 +212,7 @@ void TForm1::BuildBoard()
             tile->SetPicture2(&Image7->Picture());
             tile->SetPicture3(&ImgBlocker->Picture());
             tile->setCursor(Qt::PointingHandCursor);
-            tile->setGeometry(column * TileSize + 4, row * TileSize + 4, TileSize, TileSize);
+            tile->setGeometry(Zoomed(QRect(column * TileSize + 4, row * TileSize + 4, TileSize, TileSize)));
             tile->SetState(false);
             tile->OnMouseDown = Guarded([this](auto... args) { BlockMouseDown(args...); });
             tile->SetBlockNumber(TileIndex(row, column));
@@ -231,14 +229,14 @@ void TForm1::PlaceOverlays()
         overlay->setParent(BoardPanel);
         overlay->setVisible(visible);
     }
-    Panel3->setGeometry(0, 0, BoardPanelSize, BoardPanelSize);
-    Panel4->setGeometry(0, 0, BoardPanelSize, BoardPanelSize);
+    Panel3->setGeometry(BoardPanel->rect());
+    Panel4->setGeometry(BoardPanel->rect());
     Panel2->move((BoardPanel->width() - Panel2->width()) / 2,
                  (BoardPanel->height() - Panel2->height()) / 2);
     ImgLevelComplete->move((BoardPanel->width() - ImgLevelComplete->width()) / 2,
-                           (BoardPanel->height() - ImgLevelComplete->height()) / 2 - 50);
+                           (BoardPanel->height() - ImgLevelComplete->height()) / 2 - Zoomed(50));
     ButNextLevel->move((BoardPanel->width() - ButNextLevel->width()) / 2,
-                       ImgLevelComplete->y() + ImgLevelComplete->height() + 20);
+                       ImgLevelComplete->y() + ImgLevelComplete->height() + Zoomed(20));
 }
 
 // Each status panel is a third of the window's outer width.
@@ -246,7 +244,7 @@ void TForm1::SizeStatusPanels()
 {
     const int width = OuterSize(this).width() / 3;
     for (int i = 0; i < int(StatusPanels.size()); ++i)
-        StatusPanels[i]->setGeometry(i * width, 0, width, StatusBarHeight);
+        StatusPanels[i]->setGeometry(i * width, 0, width, StatusBar1->height());
 }
 
 // The window's command keys are keys too: one that leaves the board covered hands the keys to

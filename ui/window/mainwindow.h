@@ -36,6 +36,11 @@ constexpr int BoardPanelSize = 536;
 // Where the board area begins in the client area.
 constexpr int BoardTop = 32;
 constexpr int BoardLeft = 4;
+// A single fixed frame: on Windows the last hint takes away the sizing border, which the fixed
+// size alone leaves in place.
+constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 class TForm1 : public QWidget, public TBoardHost
 {
