@@ -38,6 +38,8 @@ const QString AboutTitle = QStringLiteral("About Tessaro");
 const QString MessageTitle = QStringLiteral("Message from Tessaro");
 const QString NameTitle = QStringLiteral("Enter Your Name!");
 constexpr QSize NameDialogOuterSize(397, 83);
+constexpr int AboutBoxWidth = 252;
+constexpr int AboutBoxHeight = 221;
 
 // The window a test looks at besides the main window.
 enum class TOpening { None, AboutBox, NameDialog };
@@ -61,6 +63,9 @@ constexpr QPoint MakerLink = BoardPanelOrigin + QPoint{542 + 4 + 72, 492 + 20};
 
 // Level 1 is solved by the one press on the centre tile.
 constexpr int SolvingTile = 60;
+
+// A tile has turned when the middle of its face is this much brighter or darker, of 255.
+constexpr int TurnedBrightness = 20;
 
 // A screen pixel shows a banner pixel when each colour channel is this close.
 constexpr int ColourTolerance = 4;
@@ -93,9 +98,43 @@ bool TitleBarReachable(const QRect &outer, int titleHeight, const QRect &area)
     return area.contains(outer.topLeft()) && outer.top() + titleHeight <= area.bottom() + 1;
 }
 
+// The mean brightness of the middle of a rectangle of the screenshot, where a tile shows its face.
+int Brightness(const QImage &screenshot, const QRect &tile)
+{
+    const QRect middle = tile.adjusted(tile.width() / 4, tile.height() / 4, -tile.width() / 4,
+                                       -tile.height() / 4);
+    qint64 sum = 0;
+    int count = 0;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x, ++count)
+            sum += qGray(screenshot.pixel(x, y));
+    return count == 0 ? 0 : int(sum / count);
+}
+
+// A designed rectangle of the main window where its client area is `client` in the screen's
+// pixels: the game zooms out as a whole.
+QRect OnTheScreen(const QRect &designed, QSize client)
+{
+    const qreal sx = qreal(client.width()) / ClientWidth;
+    const qreal sy = qreal(client.height()) / ClientHeight;
+    return QRectF(designed.x() * sx, designed.y() * sy, designed.width() * sx,
+                  designed.height() * sy)
+        .toRect();
+}
+
+QRect TileRect(int index)
+{
+    return {TileCentre(index) - QPoint(TileSize / 2, TileSize / 2), QSize(TileSize, TileSize)};
+}
+
 QString Described(const QPoint &point)
 {
     return QStringLiteral("%1, %2").arg(point.x()).arg(point.y());
+}
+
+QString Described(const QRect &rect)
+{
+    return QStringLiteral("%1 x %2 at %3").arg(rect.width()).arg(rect.height()).arg(Described(rect.topLeft()));
 }
 
 // The share of the banner's opaque pixels that the screenshot shows at `origin`. The banner's
@@ -146,6 +185,8 @@ private slots:
     void closingTheGameAsAPlayerDoesEndsItWithExitCodeZero();
     void everyWindowKeepsItsTitleBarOnSmallDesktops_data();
     void everyWindowKeepsItsTitleBarOnSmallDesktops();
+    void theWholeGameShowsAndPlaysOnEveryDesktop_data();
+    void theWholeGameShowsAndPlaysOnEveryDesktop();
     void windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly_data();
     void windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly();
     void withoutAWorkingDisplayTheGameSaysSoInOneLine_data();
@@ -173,6 +214,8 @@ private:
     void Click(const QString &window, QPoint at);
     QRect OuterGeometry(const QString &window);
     QRect OuterGeometrySettled(const QString &window, const std::function<QPoint(QSize)> &place);
+    QRect SettledInside(const QString &window, const QRect &area);
+    void PressEachCornerWhereItShows(QSize client);
     int TitleHeight(const QString &window);
     std::optional<QImage> Screenshot();
 
@@ -645,6 +688,151 @@ void TestRealProgram::everyWindowKeepsItsTitleBarOnSmallDesktops()
         return;
     Keys(dialog, {QStringLiteral("Return")});
     WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::theWholeGameShowsAndPlaysOnEveryDesktop_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<TPanel>("panel");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1024 x 600") << QSize(1024, 600) << TPanel::None << 1.0;
+    QTest::newRow("1024 x 600, a panel at the top") << QSize(1024, 600) << TPanel::Top << 1.0;
+    QTest::newRow("1024 x 600, a panel at the bottom") << QSize(1024, 600) << TPanel::Bottom << 1.0;
+    QTest::newRow("1366 x 768 at 1.25, a panel at the bottom") << QSize(1366, 768) << TPanel::Bottom << 1.25;
+    QTest::newRow("1280 x 1024 at 2, a panel at the bottom") << DefaultScreen << TPanel::Bottom << 2.0;
+    QTest::newRow("1920 x 1080 at 2, a panel at the top") << QSize(1920, 1080) << TPanel::Top << 2.0;
+    QTest::newRow("640 x 480") << QSize(640, 480) << TPanel::None << 1.0;
+    QTest::newRow("1280 x 1024, where the window fits") << DefaultScreen << TPanel::None << 1.0;
+}
+
+// Guards against a window that runs off a small or scaled screen, its status line or its last
+// row of tiles out of sight and out of reach; against a zoom that draws the board in one place and
+// takes the clicks in another; and against a zoom where the designed window fits.
+void TestRealProgram::theWholeGameShowsAndPlaysOnEveryDesktop()
+{
+    QFETCH(QSize, screen);
+    QFETCH(TPanel, panel);
+    QFETCH(double, scale);
+    StartDesktop(screen, TWindowManager::Openbox);
+    QVERIFY(!QTest::currentTestFailed());
+    QRect desktop(QPoint(0, 0), screen);
+    if (panel == TPanel::Top)
+        desktop.setTop(PanelHeight);
+    else if (panel == TPanel::Bottom)
+        desktop.setBottom(screen.height() - 1 - PanelHeight);
+    if (panel != TPanel::None) {
+        QVERIFY2(FDesktop.Windows().AddPanel(panel, screen), "openbox did not take the panel on");
+        QTRY_COMPARE_WITH_TIMEOUT(FDesktop.Windows().WorkArea(), desktop, StepTimeoutMs);
+    }
+    QVERIFY(OpenGame([scale](QProcessEnvironment &environment) {
+        if (scale != 1.0)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    }));
+
+    const QRect outer = SettledInside(FWindow, desktop);
+    QVERIFY2(desktop.contains(outer),
+             qPrintable(QStringLiteral("the frame %1 is not inside the free area %2")
+                            .arg(Described(outer), Described(desktop))));
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(FWindow.toUInt());
+    QVERIFY(client);
+    const QSize designed = (QSizeF(ClientWidth, ClientHeight) * scale).toSize();
+    const QSize framed = designed + (outer.size() - client->size());
+    if (framed.width() <= desktop.width() && framed.height() <= desktop.height()) {
+        QCOMPARE(client->size(), designed);
+    } else {
+        // Zoomed out as a whole, and only as far as the free area needs.
+        const qreal across = qreal(client->width()) / designed.width();
+        const qreal down = qreal(client->height()) / designed.height();
+        QVERIFY2(std::abs(across - down) < 0.01,
+                 qPrintable(QStringLiteral("zoomed %1 across, %2 down").arg(across).arg(down)));
+        const int slack = int(std::ceil(4 * scale));
+        QVERIFY2(outer.width() >= desktop.width() - slack || outer.height() >= desktop.height() - slack,
+                 qPrintable(QStringLiteral("zoomed out to %1, more than the free area %2 needs")
+                                .arg(Described(outer), Described(desktop))));
+    }
+    qInfo("client area %s, frame %s, free area %s", qPrintable(Described(*client)),
+          qPrintable(Described(outer)), qPrintable(Described(desktop)));
+
+    PressEachCornerWhereItShows(client->size());
+    if (QTest::currentTestFailed())
+        return;
+
+    // The dialogs follow: the About box opens inside the free area, zoomed as the window is.
+    const QString box = OpenAboutBox();
+    QVERIFY(!box.isEmpty());
+    QVERIFY2(desktop.contains(SettledInside(box, desktop)), "the About box is not inside the free area");
+    const std::optional<QRect> boxClient = FDesktop.Windows().ClientGeometry(box.toUInt());
+    QVERIFY(boxClient);
+    const QSize boxZoomed = OnTheScreen(QRect(0, 0, AboutBoxWidth, AboutBoxHeight), client->size()).size();
+    QVERIFY2(std::abs(boxClient->width() - boxZoomed.width()) <= 2
+                 && std::abs(boxClient->height() - boxZoomed.height()) <= 2,
+             qPrintable(QStringLiteral("the About box is %1").arg(Described(*boxClient))));
+    Keys(box, {QStringLiteral("Return")});
+    WaitForNoWindow(AboutTitle);
+}
+
+// Each corner tile pressed where the screen shows it: it and its two neighbours turn, the far
+// corner stays as it was, and the status line counts the move, so it is on the screen too.
+void TestRealProgram::PressEachCornerWhereItShows(QSize client)
+{
+    const auto tile = [client](int index) { return OnTheScreen(TileRect(index), client); };
+    const QRect movesPanel =
+        OnTheScreen(QRect(ClientWidth / 3, ClientHeight - 20, ClientWidth / 3, 16), client);
+    const std::optional<QImage> first = Screenshot();
+    QVERIFY(first);
+    QCOMPARE(first->size(), client);
+    QImage before = *first;
+    const int last = BoardSize - 1;
+    for (const int corner : {TileIndex(0, 0), TileIndex(0, last), TileIndex(last, 0), TileIndex(last, last)}) {
+        const int row = TileRow(corner);
+        const int column = TileColumn(corner);
+        const int across = TileIndex(row, column == 0 ? 1 : column - 1);
+        const int down = TileIndex(row == 0 ? 1 : row - 1, column);
+        const int far = TileIndex(last - row, last - column);
+        const auto turned = [&](const QImage &after, int index) {
+            return std::abs(Brightness(after, tile(index)) - Brightness(before, tile(index)))
+                > TurnedBrightness;
+        };
+        const auto counted = [&](const QImage &after) {
+            return after.copy(movesPanel) != before.copy(movesPanel);
+        };
+        Click(FWindow, tile(corner).center());
+        QImage after;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            QTest::qWait(PollMs);
+            const std::optional<QImage> shot = Screenshot();
+            QVERIFY(shot);
+            after = *shot;
+        } while (!(turned(after, corner) && turned(after, across) && turned(after, down) && counted(after))
+                 && waited.elapsed() < StepTimeoutMs);
+        const QString which = QStringLiteral("tile %1").arg(corner);
+        QVERIFY2(turned(after, corner), qPrintable(which + QStringLiteral(" did not turn")));
+        QVERIFY2(turned(after, across) && turned(after, down),
+                 qPrintable(which + QStringLiteral(": its neighbours did not turn")));
+        QVERIFY2(!turned(after, far), qPrintable(which + QStringLiteral(": the far corner turned")));
+        QVERIFY2(counted(after), qPrintable(which + QStringLiteral(": the status line did not count it")));
+        before = after;
+    }
+    // What the player saw, kept for a look where the caller asks for it.
+    const QString shots = qEnvironmentVariable("TESSARO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        before.save(QDir(shots).filePath(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png")));
+}
+
+// Where the window and its frame lie once they stand inside `area`, or as they stand when they
+// never get there: a window may be placed again once it shows.
+QRect TestRealProgram::SettledInside(const QString &window, const QRect &area)
+{
+    QRect outer = OuterGeometry(window);
+    QElapsedTimer waited;
+    waited.start();
+    while (!area.contains(outer) && waited.elapsed() < StepTimeoutMs) {
+        QTest::qWait(PollMs);
+        outer = OuterGeometry(window);
+    }
+    return outer;
 }
 
 void TestRealProgram::windowsFindTheirPlacesWhenTheFrameIsToldLateOrWrongly_data()

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -118,7 +119,7 @@ public:
 
     // A dock along one edge of the screen that asks the window manager to keep its strip free, as
     // desktop panels do. It stays while the connection does. False when the window manager does
-    // not take it on.
+    // not take it on, or puts it elsewhere than along its edge.
     bool AddPanel(TPanel edge, QSize screen)
     {
         const xcb_window_t panel = xcb_generate_id(FConnection);
@@ -127,6 +128,16 @@ public:
         xcb_create_window(FConnection, XCB_COPY_FROM_PARENT, panel, Root(), 0, int16_t(top),
                           uint16_t(screen.width()), PanelHeight, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                           XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &grey);
+        // A panel says where it stands, or the window manager places it as it places any window.
+        constexpr uint32_t UserPosition = 1, UserSize = 2;
+        std::array<uint32_t, 18> sizeHints{};
+        sizeHints[0] = UserPosition | UserSize;
+        sizeHints[1] = 0;
+        sizeHints[2] = uint32_t(top);
+        sizeHints[3] = uint32_t(screen.width());
+        sizeHints[4] = PanelHeight;
+        xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, uint32_t(sizeHints.size()), sizeHints.data());
         const xcb_atom_t dock = Atom("_NET_WM_WINDOW_TYPE_DOCK");
         xcb_change_property(FConnection, XCB_PROP_MODE_REPLACE, panel, Atom("_NET_WM_WINDOW_TYPE"),
                             XCB_ATOM_ATOM, 32, 1, &dock);
@@ -148,12 +159,25 @@ public:
             xcb_flush(FConnection);
             for (int poll = 0; poll < 10; ++poll) {
                 if (Managed(panel))
-                    return true;
+                    return StandsAt(panel, QRect(0, top, screen.width(), PanelHeight));
                 QTest::qWait(XPollMs);
             }
             xcb_unmap_window(FConnection, panel);
         }
         return false;
+    }
+
+    // Whether the window stands in this place, or comes to before long.
+    bool StandsAt(xcb_window_t window, const QRect &place)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (OuterGeometry(window) != place) {
+            if (waited.elapsed() >= XStepTimeoutMs)
+                return false;
+            QTest::qWait(XPollMs);
+        }
+        return true;
     }
 
     bool Managed(xcb_window_t window)
