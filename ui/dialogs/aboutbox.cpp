@@ -55,7 +55,7 @@ QLabel *NewWrappedLabel(QWidget *parent, const char *name, const QString &text, 
 void ShowWhole(QLabel *label)
 {
     const int needed =
-        qMin(label->fontMetrics().horizontalAdvance(label->text()), Zoomed(TextWidth));
+        qMin(LineWidth(label->font(), label->text()), Zoomed(TextWidth));
     if (needed > label->width())
         label->setGeometry(label->x() - (needed - label->width()) / 2, label->y(), needed,
                            label->height());

@@ -12,7 +12,7 @@ namespace {
 
 int TextAdvance(const QLabel *label)
 {
-    return label->fontMetrics().horizontalAdvance(label->text());
+    return LineWidth(label->font(), label->text());
 }
 
 // Widens each label whose text outgrows it and moves the ones after it along; returns where

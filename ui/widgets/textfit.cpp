@@ -1,7 +1,10 @@
 // Fonts that fit: narrowing a text's font until each of its lines fits its place.
 #include "ui/widgets/textfit.h"
 
-#include <QFontMetrics>
+#include "ui/platform/desktopfit.h"
+
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace {
 
@@ -10,17 +13,21 @@ constexpr int StretchStep = 2;
 
 int WidestLine(const QFont &font, const QStringList &lines)
 {
-    const QFontMetrics metrics(font);
     int widest = 0;
     for (QString line : lines) {
         while (line.endsWith(u' '))
             line.chop(1);
-        widest = qMax(widest, metrics.horizontalAdvance(line));
+        widest = qMax(widest, LineWidth(font, line));
     }
     return widest;
 }
 
 } // namespace
+
+int LineWidth(const QFont &font, const QString &line)
+{
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
+}
 
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
@@ -38,7 +45,8 @@ QFont FittingFont(const QFont &font, const QStringList &lines, int width)
         if (WidestLine(narrowed, lines) <= width)
             return narrowed;
     }
-    while (narrowed.pixelSize() > SmallestFontPixels) {
+    // The smallest font is smaller still in a game zoomed out.
+    while (narrowed.pixelSize() > Zoomed(SmallestFontPixels)) {
         narrowed.setPixelSize(narrowed.pixelSize() - 1);
         if (WidestLine(narrowed, lines) <= width)
             break;

@@ -9,6 +9,10 @@
 constexpr int NarrowestStretch = 80;
 constexpr int SmallestFontPixels = 8;
 
+// The pixels a line of text takes in `font`, a part of a pixel counted whole: a label that is one
+// part of a pixel too narrow wraps its text or cuts it off.
+int LineWidth(const QFont &font, const QString &line);
+
 // `font` unchanged when every line fits `width` pixels; otherwise narrowed, and if need be made
 // smaller, until they do. Blanks at the end of a line don't count: they never make a line wrap.
 QFont FittingFont(const QFont &font, const QStringList &lines, int width);

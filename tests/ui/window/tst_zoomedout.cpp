@@ -1,0 +1,180 @@
+// The game zoomed out, as on a desktop too small for its window: every control keeps its designed
+// place at the smaller size, every text shows whole, a press lands on the tile that shows there,
+// and the pictures are the ones with twice the pixels, drawn smaller.
+#include "support/fixture.h"
+#include "support/play.h"
+
+#include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
+#include "ui/widgets/menustyle.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <cmath>
+
+namespace {
+
+// The zoom of the smallest screen the game is played on: 640 x 480.
+constexpr qreal SmallScreenZoom = 456.0 / 591;
+
+// Everything that lies outside what holds it, or a text that its label cuts off, named for the
+// failure message.
+QStringList OutOfPlace(const QWidget *holder)
+{
+    QStringList faults;
+    for (const QWidget *control : holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (control->isWindow() || !control->isVisible())
+            continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                             : control->objectName();
+        // The strips at the top and the foot are a third of the outer width each, frame and all,
+        // and go past the window's right edge by design.
+        const bool strip = holder->objectName() == QLatin1String("ControlBar1")
+            || holder->objectName() == QLatin1String("StatusBar1");
+        QRect place = control->geometry();
+        if (strip)
+            place.setRight(std::min(place.right(), holder->rect().right()));
+        if (!holder->rect().contains(place))
+            faults << QStringLiteral("%1 runs out of %2 (%3, %4 %5 x %6 in %7 x %8)")
+                          .arg(name, holder->objectName())
+                          .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
+                          .arg(holder->width()).arg(holder->height());
+        if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty()) {
+            // A text of several paragraphs ends in blank ones; a paragraph alone shows whole.
+            const bool paragraph = !label->text().contains(u'\n');
+            const bool whole = label->wordWrap()
+                ? !paragraph || label->heightForWidth(label->width()) <= label->height()
+                : std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))
+                    <= label->contentsRect().width();
+            if (!whole)
+                faults << name + QStringLiteral(" cuts off \"") + label->text() + u'"';
+        }
+        faults << OutOfPlace(control);
+    }
+    return faults;
+}
+
+// How far two pictures of one size are apart, as the mean difference in lightness per pixel.
+double Distance(const QImage &a, const QImage &b)
+{
+    const QImage p = a.convertToFormat(QImage::Format_RGB32), q = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            sum += std::abs(qGray(p.pixel(x, y)) - qGray(q.pixel(x, y)));
+    return sum / (p.width() * p.height());
+}
+
+void Keep(QWidget *window, const char *name)
+{
+    const QString shots = qEnvironmentVariable("TESSARO_SCREENSHOTS");
+    if (!shots.isEmpty())
+        window->grab().save(shots + QStringLiteral("/zoomed-%1.png").arg(QLatin1String(name)));
+}
+
+} // namespace
+
+class TestZoomedOut : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void everyControlKeepsItsPlaceAndItsTextWhole_data();
+    void everyControlKeepsItsPlaceAndItsTextWhole();
+    void aPressLandsOnTheTileThatShowsThere();
+    void tilesShowThePicturesWithTwiceThePixelsDrawnSmaller();
+};
+
+void TestZoomedOut::init()
+{
+    SetDesktopZoom(SmallScreenZoom);
+}
+
+void TestZoomedOut::cleanup()
+{
+    SetDesktopZoom(1.0);
+}
+
+void TestZoomedOut::everyControlKeepsItsPlaceAndItsTextWhole_data()
+{
+    QTest::addColumn<QString>("shown");
+    for (const char *shown : {"board", "instructions", "today's best game", "credits", "About box"})
+        QTest::newRow(shown) << QString::fromLatin1(shown);
+}
+
+// Guards against a place, a size or a font left at its designed value among the zoomed ones:
+// a control then hangs out of its panel, or its text out of its label.
+void TestZoomedOut::everyControlKeepsItsPlaceAndItsTextWhole()
+{
+    QFETCH(QString, shown);
+    GameWindows windows;
+    ModalAnswerer answerer;
+    TForm1 &form = windows.Form;
+    QCOMPARE(form.size(), Zoomed(QSize(ClientWidth, ClientHeight)));
+    QWidget *window = &form;
+    if (shown == QLatin1String("instructions"))
+        PressCtrl(form, Qt::Key_I);
+    else if (shown == QLatin1String("today's best game"))
+        LoseToTodaysBest(form, answerer);
+    else if (shown == QLatin1String("credits"))
+        ReachTheCredits(form);
+    else if (shown == QLatin1String("About box")) {
+        window = AboutBox;
+        AboutBox->show();
+        QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+        QCOMPARE(AboutBox->size(), Zoomed(QSize(252, 221)));
+    }
+    Keep(window, qPrintable(shown));
+    const QStringList faults = OutOfPlace(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    AboutBox->hide();
+}
+
+// Guards against tiles drawn at one zoom and laid out at another: the point in the middle of
+// where each tile is designed, zoomed, is that tile.
+void TestZoomedOut::aPressLandsOnTheTileThatShowsThere()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    for (int k = 0; k < TileCount; ++k) {
+        const QPoint designed(BoardLeft + TileSize * TileColumn(k) + TileSize / 2,
+                              BoardTop + TileSize * TileRow(k) + TileSize / 2);
+        QCOMPARE(form.childAt(Zoomed(designed)), form.Blocks[k]);
+    }
+    const int corner = TileCount - 1;
+    const bool before = form.Blocks[corner]->State();
+    QTest::mouseClick(form.Blocks[corner], Qt::LeftButton);
+    QCOMPARE(form.Blocks[corner]->State(), !before);
+    QCOMPARE(form.Moves, 1);
+}
+
+// Guards against the normal pictures shrunk, which loses more of their detail than the ones with
+// twice the pixels shrunk to the same size.
+void TestZoomedOut::tilesShowThePicturesWithTwiceThePixelsDrawnSmaller()
+{
+    GameWindows windows;
+    TBlock *tile = windows.Form.Blocks[0];
+    QVERIFY(!tile->State());
+    const QImage shown = tile->grab().toImage();
+    QCOMPARE(shown.size(), tile->size());
+    const auto shrunk = [&](const QString &path) {
+        return QImage(path).scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double fromSharp = Distance(shown, shrunk(QStringLiteral(":/ui/art/2x/plasma_back.png")));
+    const double fromNormal = Distance(shown, shrunk(QStringLiteral(":/ui/art/plasma_back.bmp")));
+    QVERIFY2(fromSharp < fromNormal,
+             qPrintable(QStringLiteral("%1 from the sharp picture, %2 from the normal one").arg(fromSharp).arg(fromNormal)));
+}
+
+// The real application object and the game's own style, as the program has them.
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    QApplication::setStyle(new TMenuStyle);
+    TestZoomedOut test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_zoomedout.moc"
