@@ -3,6 +3,7 @@
 
 #include "ui/platform/desktopfit.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <cmath>
 
@@ -24,8 +25,12 @@ int WidestLine(const QFont &font, const QStringList &lines)
 
 } // namespace
 
+// At the designed size every text keeps the width the windows were laid out by. Zoomed out, the
+// fonts come in sizes between the designed ones, where the parts of a pixel add up to a wrap.
 int LineWidth(const QFont &font, const QString &line)
 {
+    if (DesktopZoom() == 1.0)
+        return QFontMetrics(font).horizontalAdvance(line);
     return int(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
 }
 

@@ -9,8 +9,8 @@
 constexpr int NarrowestStretch = 80;
 constexpr int SmallestFontPixels = 8;
 
-// The pixels a line of text takes in `font`, a part of a pixel counted whole: a label that is one
-// part of a pixel too narrow wraps its text or cuts it off.
+// The pixels a line of text takes in `font`; zoomed out, a part of a pixel counts whole, for a
+// label that is a part of a pixel too narrow wraps its text or cuts it off.
 int LineWidth(const QFont &font, const QString &line);
 
 // `font` unchanged when every line fits `width` pixels; otherwise narrowed, and if need be made
