@@ -252,19 +252,25 @@ public:
         return text;
     }
 
-    // Whether a pop-up (a menu) shows: the window manager leaves such windows alone.
+    // Whether a pop-up (a menu) shows: the window manager leaves such windows alone. Openbox keeps
+    // one of its own mapped off the screen, which shows nothing.
     bool PopupShows()
     {
         const TReply<xcb_query_tree_reply_t> tree(
             xcb_query_tree_reply(FConnection, xcb_query_tree(FConnection, Root()), nullptr));
         if (!tree)
             return false;
+        const xcb_screen_t *root = xcb_setup_roots_iterator(xcb_get_setup(FConnection)).data;
+        const QRect screen(0, 0, root->width_in_pixels, root->height_in_pixels);
         const xcb_window_t *children = xcb_query_tree_children(tree.get());
         for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
             const TReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
                 FConnection, xcb_get_window_attributes(FConnection, children[i]), nullptr));
-            if (attributes && attributes->override_redirect
-                && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            if (!attributes || !attributes->override_redirect
+                || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
+                continue;
+            const std::optional<QRect> place = OuterGeometry(children[i]);
+            if (place && screen.intersects(*place))
                 return true;
         }
         return false;
