@@ -15,8 +15,8 @@ namespace {
 // much larger than the window takes it as designed without asking for the frame.
 constexpr QMargins RoomiestFrame(32, 96, 32, 32);
 
-// A pixel each way kept free, for a frame that is measured in the game's pixels but drawn in the
-// screen's, which may be smaller.
+// A zoomed window keeps a pixel free each way, for a frame that is measured in the game's pixels
+// but drawn in the screen's, which may be smaller.
 constexpr int RoundingRoom = 2;
 
 // Below this the game is no longer playable, and it stops zooming out.
@@ -37,9 +37,10 @@ QMargins FrameFor(QSize client, Qt::WindowFlags flags)
 
 qreal FitZoom(QSize client, const QMargins &frame, const QRect &area)
 {
-    const QSize room = area.size().shrunkBy(frame) - QSize(RoundingRoom, RoundingRoom);
-    if (client.isEmpty() || (room.width() >= client.width() && room.height() >= client.height()))
+    const QSize free = area.size().shrunkBy(frame);
+    if (client.isEmpty() || (free.width() >= client.width() && free.height() >= client.height()))
         return 1.0;
+    const QSize room = free - QSize(RoundingRoom, RoundingRoom);
     const qreal zoom = std::min(qreal(room.width()) / client.width(),
                                 qreal(room.height()) / client.height());
     return std::max(zoom, SmallestZoom);

@@ -81,6 +81,8 @@ class TestZoomedOut : public QObject
 private slots:
     void init();
     void cleanup();
+    void zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot_data();
+    void zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot();
     void everyControlKeepsItsPlaceAndItsTextWhole_data();
     void everyControlKeepsItsPlaceAndItsTextWhole();
     void aPressLandsOnTheTileThatShowsThere();
@@ -95,6 +97,42 @@ void TestZoomedOut::init()
 void TestZoomedOut::cleanup()
 {
     SetDesktopZoom(1.0);
+}
+
+void TestZoomedOut::zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<bool>("fits");
+    const QMargins frame(1, 20, 1, 1);
+    const QSize framed = QSize(ClientWidth, ClientHeight).grownBy(frame);
+    QTest::newRow("room to spare") << QRect(0, 0, 1280, 1024) << true;
+    QTest::newRow("to the pixel") << QRect(QPoint(0, 24), framed) << true;
+    QTest::newRow("a pixel short across") << QRect(QPoint(0, 0), framed - QSize(1, 0)) << false;
+    QTest::newRow("a pixel short down") << QRect(QPoint(0, 0), framed - QSize(0, 1)) << false;
+    QTest::newRow("1024 x 600, a panel") << QRect(0, 24, 1024, 576) << false;
+    QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << false;
+}
+
+// Guards against a zoom where the designed window fits, which would blur a window that was
+// pixel for pixel, and against one that zooms out further than the free area needs, or not far
+// enough for the frame to fit.
+void TestZoomedOut::zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot()
+{
+    QFETCH(QRect, area);
+    QFETCH(bool, fits);
+    const QMargins frame(1, 20, 1, 1);
+    const QSize client(ClientWidth, ClientHeight);
+    const qreal zoom = FitZoom(client, frame, area);
+    if (fits) {
+        QCOMPARE(zoom, 1.0);
+        return;
+    }
+    QVERIFY(zoom < 1.0);
+    const QSize zoomed = (QSizeF(client) * zoom).toSize().grownBy(frame);
+    QVERIFY2(zoomed.width() <= area.width() && zoomed.height() <= area.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
+    QVERIFY2(zoomed.width() >= area.width() - 4 || zoomed.height() >= area.height() - 4,
+             qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
 }
 
 void TestZoomedOut::everyControlKeepsItsPlaceAndItsTextWhole_data()
