@@ -1,4 +1,5 @@
 // Today's best game: the panel's captions, figures, rules and its New Game button.
+#include "ui/access/panelaccessible.h"
 #include "ui/platform/application.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
@@ -41,6 +42,9 @@ QFrame *NewRule(QWidget *panel, const char *name, int top)
 
 void TForm1::BuildBestGamePanel()
 {
+    // Before its texts are made: read as one, its title is heard once, not again beside the panel's
+    // own name.
+    ReadAsOne(Panel2);
     const QFont caption = MonoFont(FigurePixels, true);
     const QFont figure = MonoFont(FigurePixels);
     Label1 = NewLabel(Panel2, "Label1", QStringLiteral("TODAYS BEST GAME"), {8, 12, 325, 24},
