@@ -579,6 +579,8 @@ class Play:
             number_after("Level", level, "says the best game's level: %d" % level),
             says(r"\b%d moves\b" % moves, "says the best game's moves: %d" % moves),
             says(r"\b%s\b" % PLAYER, "says the best game's name: %s" % PLAYER),
+            # The panel's name says what it is; its title, read besides, was heard twice.
+            says_not(r"TODAYS BEST GAME", "names the panel once, without its title read twice"),
         ], after=lambda: self.desktop.wait_for_no_window(NAME_TITLE))
         self.step("New Game on the best game's panel", ["space"], [
             says_start(11, START_LIVES),

@@ -5,6 +5,7 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,7 +32,11 @@ int LineWidth(const QFont &font, const QString &line)
 {
     if (DesktopZoom() == 1.0)
         return QFontMetrics(font).horizontalAdvance(line);
-    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
+    // The last letter may reach past its advance (its right bearing is less than none), and a
+    // line that wraps gives it that room too.
+    const QFontMetricsF metrics(font);
+    const qreal overhang = line.isEmpty() ? 0.0 : std::max(0.0, -metrics.rightBearing(line.back()));
+    return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
