@@ -33,7 +33,7 @@ private slots:
     void keysComeBackToTheWindowAfterTheExportsDialogs();
 
 private:
-    QString WaitForWindow(const QString &title);
+    void WaitForWindow(const QString &title);
     void Type(const QStringList &keys);
     void Export(const QString &path);
     void KeysReachTheMainWindow();
@@ -47,8 +47,8 @@ private:
 
 void TestDesignerProgram::init()
 {
-    const QString failure = FDesktop.Start(Screen, TWindowManagerCommand::Openbox());
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QString started = FDesktop.Start(Screen, TWindowManagerCommand::Openbox());
+    QVERIFY2(started.isEmpty(), qPrintable(started));
     FGame = std::make_unique<ChildProcess>();
     QProcessEnvironment environment = FDesktop.Environment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -56,8 +56,9 @@ void TestDesignerProgram::init()
     FGame->Process.setProcessChannelMode(QProcess::ForwardedChannels);
     FGame->Process.start(QStringLiteral(TESSARO_EXECUTABLE), QStringList());
     QVERIFY2(FGame->Process.waitForStarted(StepTimeoutMs), qPrintable(FGame->Process.errorString()));
-    FWindow = WaitForWindow(MainTitle);
-    QVERIFY(!FWindow.isEmpty());
+    QString failure;
+    FWindow = FDesktop.WaitForWindow(FGame->Process, MainTitle, failure);
+    QVERIFY2(!FWindow.isEmpty(), qPrintable(failure));
     // The player starts by clicking into the window; from then on only keys are typed.
     const ToolRun activated = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                       {QStringLiteral("windowactivate"), QStringLiteral("--sync"), FWindow});
@@ -70,13 +71,10 @@ void TestDesignerProgram::cleanup()
     FDesktop.Stop();
 }
 
-QString TestDesignerProgram::WaitForWindow(const QString &title)
+void TestDesignerProgram::WaitForWindow(const QString &title)
 {
     QString failure;
-    const QString window = FDesktop.WaitForWindow(FGame->Process, title, failure);
-    if (window.isEmpty())
-        QTest::qFail(qPrintable(failure), __FILE__, __LINE__);
-    return window;
+    QVERIFY2(!FDesktop.WaitForWindow(FGame->Process, title, failure).isEmpty(), qPrintable(failure));
 }
 
 // Keys as the player types them: to whichever window has them, none activated first.
@@ -95,7 +93,9 @@ void TestDesignerProgram::Export(const QString &path)
     QVERIFY2(QTest::qWaitFor([this] { return FDesktop.Windows().PopupShows(); }, StepTimeoutMs),
              "the Designer menu did not open");
     Type({QStringLiteral("e")});
-    QVERIFY(!WaitForWindow(ExportTitle).isEmpty());
+    WaitForWindow(ExportTitle);
+    if (QTest::currentTestFailed())
+        return;
     const ToolRun typed = RunTool(FDesktop.Environment(), QStringLiteral("xdotool"),
                                   {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), path});
     QVERIFY2(typed.Failure.isEmpty() && typed.ExitCode == 0, qPrintable(typed.Failure));
@@ -176,7 +176,7 @@ void TestDesignerProgram::keysComeBackToTheWindowAfterTheExportsDialogs()
                 Type({QStringLiteral("Escape")});
             }
         } else if (ending == QLatin1String("failed")) {
-            QVERIFY(!WaitForWindow(MessageTitle).isEmpty());
+            WaitForWindow(MessageTitle);
             Type({QStringLiteral("Return")});
         }
         WaitForNoDialog();

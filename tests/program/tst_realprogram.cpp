@@ -201,6 +201,7 @@ private:
     void StartDesktop(QSize screen, TWindowManager windowManager);
     void StopDesktop();
     bool OpenGame(const TEnvironmentChange &change = {});
+    QRect OpenGameOnADesktop(QSize screen, TPanel panel, double scale);
     void StartGame(const TEnvironmentChange &change,
                    QProcess::ProcessChannelMode channels = QProcess::ForwardedChannels,
                    const QStringList &arguments = {});
@@ -269,6 +270,35 @@ void TestRealProgram::StartDesktop(QSize screen, TWindowManager windowManager)
     const QString failure = FDesktop.Start(screen, command);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     FDefaultDesktop = screen == DefaultScreen && windowManager == TWindowManager::Openbox;
+}
+
+// The game started at `scale` (QT_SCALE_FACTOR) on a screen under openbox with a panel along one
+// edge, or none: the desktop's free area, once the window manager has worked it out.
+QRect TestRealProgram::OpenGameOnADesktop(QSize screen, TPanel panel, double scale)
+{
+    QRect desktop(QPoint(0, 0), screen);
+    StartDesktop(screen, TWindowManager::Openbox);
+    if (QTest::currentTestFailed())
+        return desktop;
+    if (panel == TPanel::Top)
+        desktop.setTop(PanelHeight);
+    else if (panel == TPanel::Bottom)
+        desktop.setBottom(screen.height() - 1 - PanelHeight);
+    if (panel != TPanel::None) {
+        if (!FDesktop.Windows().AddPanel(panel, screen)) {
+            QTest::qFail("openbox did not take the panel on", __FILE__, __LINE__);
+            return desktop;
+        }
+        if (!QTest::qWaitFor([&] { return FDesktop.Windows().WorkArea() == desktop; }, StepTimeoutMs)) {
+            QTest::qFail("openbox did not keep the panel's strip free", __FILE__, __LINE__);
+            return desktop;
+        }
+    }
+    OpenGame([scale](QProcessEnvironment &environment) {
+        if (scale != 1.0)
+            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+    });
+    return desktop;
 }
 
 // The game started and its main window on the screen.
@@ -634,21 +664,9 @@ void TestRealProgram::everyWindowKeepsItsTitleBarOnSmallDesktops()
     QFETCH(QSize, screen);
     QFETCH(TPanel, panel);
     QFETCH(int, scale);
-    StartDesktop(screen, TWindowManager::Openbox);
-    QVERIFY(!QTest::currentTestFailed());
-    QRect desktop(QPoint(0, 0), screen);
-    if (panel == TPanel::Top)
-        desktop.setTop(PanelHeight);
-    else if (panel == TPanel::Bottom)
-        desktop.setBottom(screen.height() - 1 - PanelHeight);
-    if (panel != TPanel::None) {
-        QVERIFY2(FDesktop.Windows().AddPanel(panel, screen), "openbox did not take the panel on");
-        QTRY_COMPARE_WITH_TIMEOUT(FDesktop.Windows().WorkArea(), desktop, StepTimeoutMs);
-    }
-    QVERIFY(OpenGame([scale](QProcessEnvironment &environment) {
-        if (scale != 1)
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    }));
+    const QRect desktop = OpenGameOnADesktop(screen, panel, scale);
+    if (QTest::currentTestFailed())
+        return;
 
     // The game reckons in its own pixels, `scale` of the screen's each way: a frame of an odd
     // width and the halving of sizes then move a window by up to three of the screen's pixels.
@@ -713,21 +731,9 @@ void TestRealProgram::theWholeGameShowsAndPlaysOnEveryDesktop()
     QFETCH(QSize, screen);
     QFETCH(TPanel, panel);
     QFETCH(double, scale);
-    StartDesktop(screen, TWindowManager::Openbox);
-    QVERIFY(!QTest::currentTestFailed());
-    QRect desktop(QPoint(0, 0), screen);
-    if (panel == TPanel::Top)
-        desktop.setTop(PanelHeight);
-    else if (panel == TPanel::Bottom)
-        desktop.setBottom(screen.height() - 1 - PanelHeight);
-    if (panel != TPanel::None) {
-        QVERIFY2(FDesktop.Windows().AddPanel(panel, screen), "openbox did not take the panel on");
-        QTRY_COMPARE_WITH_TIMEOUT(FDesktop.Windows().WorkArea(), desktop, StepTimeoutMs);
-    }
-    QVERIFY(OpenGame([scale](QProcessEnvironment &environment) {
-        if (scale != 1.0)
-            environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
-    }));
+    const QRect desktop = OpenGameOnADesktop(screen, panel, scale);
+    if (QTest::currentTestFailed())
+        return;
 
     const QRect outer = SettledInside(FWindow, desktop);
     QVERIFY2(desktop.contains(outer),
