@@ -55,7 +55,12 @@ void ZoomOutToFitTheDesktop(QSize client, Qt::WindowFlags flags)
     const QSize roomiest = client.grownBy(RoomiestFrame);
     if (area.width() >= roomiest.width() && area.height() >= roomiest.height())
         return;
-    SetDesktopZoom(FitZoom(client, FrameFor(client, flags), area));
+    QMargins frame = FrameFor(client, flags);
+    // A Wayland compositor tells neither its panels nor a window's frame before the window shows
+    // (the screen's free area is the whole screen): the game keeps room for the largest of them.
+    if (frame.isNull() && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        frame = RoomiestFrame;
+    SetDesktopZoom(FitZoom(client, frame, area));
 }
 
 qreal DesktopZoom()
