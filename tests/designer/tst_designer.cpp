@@ -1,6 +1,7 @@
 // The level designer through the real window: block type, blocker placement, clearing, the export
 // with its dialog and its failures, the solvability readout and the menu only authors see.
 #include "support/fixture.h"
+#include "support/play.h"
 
 #include "rules/design.h"
 #include "rules/levels.h"
@@ -122,9 +123,7 @@ void StartOn(TForm1 &form, int level)
         form.ClearLevelDesign1->trigger();
         return;
     }
-    form.CurrentLevel = level;
-    form.LoadLevel(level);
-    form.UpdateStatus();
+    GoToLevel(form, level);
 }
 
 // The Designer menu's readout as the author sees it on opening the menu.

@@ -12,6 +12,14 @@
 #include <QTest>
 #include <QWindow>
 
+// The level as if the player had got there, without playing the levels before it.
+inline void GoToLevel(TForm1 &form, int level)
+{
+    form.CurrentLevel = level;
+    form.LoadLevel(level);
+    form.UpdateStatus();
+}
+
 // A key as the player types it: through the window system to whoever holds the focus.
 inline void Key(TForm1 &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
@@ -54,8 +62,7 @@ inline void SolveOnTheTiles(TForm1 &form)
 // The last level, set as the game sets a starting level, solved on the tiles: the credits come up.
 inline void ReachTheCredits(TForm1 &form)
 {
-    form.CurrentLevel = PlayableLevels;
-    form.LoadLevel(PlayableLevels);
+    GoToLevel(form, PlayableLevels);
     SolveOnTheTiles(form);
     QVERIFY(form.Panel3->isVisible());
 }

@@ -196,8 +196,7 @@ void TestBoardAccessible::tilesTellTheirStateAsTheBoardStands()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     int lit = -1, dark = -1;
     for (int k = 0; k < TileCount; ++k) {
         if (form.Blocks[k]->Blocker())
@@ -289,8 +288,7 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
     QCOMPARE(Cell(form, 58)->text(QAccessible::Name), QStringLiteral("Row 6, column 4, lit"));
 
     // A blocker takes no press: nothing changes, nothing is said.
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     Events().clear();
     if (byKey) {
         Key(form, Qt::Key_Right);
@@ -473,8 +471,7 @@ void TestBoardAccessible::tileActionPressesExactlyAsAClick()
     // 59 and the centre go dark, 48, 58 and 70 light up: six lit.
     QCOMPARE(Spoken().last(), QStringLiteral("dark, 5 tiles changed, 6 lit"));
 
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     QVERIFY(form.Blocks[60]->Blocker());
     QVERIFY(Cell(form, 60)->actionInterface()->actionNames().isEmpty());
 }
@@ -524,8 +521,7 @@ void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     QVERIFY(form.Blocks[60]->Blocker() && !form.Blocks[59]->Blocker());
     Events().clear();
     PressTile(form, 59);

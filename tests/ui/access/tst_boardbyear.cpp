@@ -218,8 +218,7 @@ void TestBoardByEar::litBlockerIsNoLitTile()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     Key(form, Qt::Key_Left);
     Key(form, Qt::Key_Left);
     QCOMPARE(form.BoardCursor->Index(), 59);

@@ -307,8 +307,7 @@ void TestBoardCursor::blockerUnderTheCursorTakesNoPress()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     QVERIFY(form.Blocks[60]->Blocker());
     Key(form, Qt::Key_Return);
     const QList<bool> before = StatesOf(form);
@@ -353,8 +352,7 @@ void TestBoardCursor::frameStandsOutOnEveryFace()
     GameWindows windows;
     TForm1 &form = windows.Form;
     form.findChild<QAction *>(tileSet)->trigger();
-    form.CurrentLevel = level;
-    form.LoadLevel(level);
+    GoToLevel(form, level);
     QCOMPARE(form.Blocks[tile]->Blocker(), blocker);
     if (!blocker)
         QCOMPARE(form.Blocks[tile]->State(), lit);

@@ -60,14 +60,6 @@ QAction *Entry(const TForm1 &form, const QString &name)
     return form.findChild<QAction *>(name);
 }
 
-// The level as if the player had got there, without playing the levels before it.
-void GoToLevel(TForm1 &form, int level)
-{
-    form.CurrentLevel = level;
-    form.LoadLevel(level);
-    form.UpdateStatus();
-}
-
 // A new game at `level` that ends with `moves` presses and four restarts; the message and any
 // name dialog are answered from what is queued.
 void LoseGameAt(TForm1 &form, ModalAnswerer &answerer, int level, int moves)

@@ -207,8 +207,7 @@ void TestLooks::tileSetDressesEveryTileAndKeepsItsState()
     QFETCH(bool, underInstructions);
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 32;
-    form.LoadLevel(32);
+    GoToLevel(form, 32);
     // A press beside a blocker flips the blocker's hidden state: it must still wear its face.
     const int blocker = BlockerBesideATile(form);
     PressTile(form, blocker + 1);

@@ -221,8 +221,7 @@ void TestMainWindow::blockerNeighbourFlipsUnseenAndABlockerTakesNoPress()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 31;
-    form.LoadLevel(31);
+    GoToLevel(form, 31);
     TBlock *centre = form.Blocks[60];
     QVERIFY(centre->Blocker());
     const QImage blockerFace = form.ImgBlocker->Picture().toImage();
