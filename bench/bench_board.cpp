@@ -24,8 +24,7 @@ void PressTile(int index)
 // Tile 0 of level 1 is far from its lit cross, so pressing it never solves the level.
 void PressOneTile(benchmark::State &state)
 {
-    Window->CurrentLevel = 1;
-    Window->StartGame();
+    Window->StartGame(1);
     QApplication::processEvents();
     for (auto _ : state)
         PressTile(0);

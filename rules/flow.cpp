@@ -55,23 +55,8 @@ BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves)
     return BestOutcome::NotBeaten;
 }
 
-QString GameOverMessage(BestOutcome outcome)
-{
-    switch (outcome) {
-    case BestOutcome::Beaten:
-        return QStringLiteral("Game Over! - You beat today's highest score!");
-    case BestOutcome::Equalled:
-        return QStringLiteral("Game Over! - You equalled today's highest score, please try again.");
-    case BestOutcome::NotBeaten:
-        break;
-    }
-    return QStringLiteral("Game Over! - You didn't beat today's hightest score.");
-}
-
 QString BestName(const QString &typed)
 {
-    if (typed.isEmpty())
-        return QStringLiteral("Unknown");
     qsizetype end = 0;
     for (int taken = 0; taken < BestNameLength && end < typed.size(); ++taken) {
         const bool pair = typed[end].isHighSurrogate() && end + 1 < typed.size()
@@ -117,20 +102,15 @@ void UnlockUpTo(GameState &state, int startLevel)
             state.*entry.Unlocked = true;
 }
 
-std::optional<QString> PasswordAnnouncement(int levelSolved)
+std::optional<int> AnnouncedStart(int levelSolved)
 {
     const int next = levelSolved + 1;
     if (levelSolved % LevelsPerBlock != 0 || !IsPasswordLevel(next))
         return std::nullopt;
-    return QStringLiteral("Password for level %1 is: %2")
-        .arg(next)
-        .arg(UpperAtoZ(PasswordFor(next)));
+    return next;
 }
 
-QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog)
+QString AnnouncedPassword(int startLevel)
 {
-    // Integer division truncates toward zero, also for a dialog larger than the window.
-    const int left = (mainWindow.width() - dialog.width()) / 2 + mainWindow.left() - 50;
-    const int top = (mainWindow.height() - dialog.height()) / 2 + mainWindow.top() - 50;
-    return {left, top};
+    return UpperAtoZ(PasswordFor(startLevel));
 }

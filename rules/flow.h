@@ -4,9 +4,6 @@
 
 #include "rules/gamestate.h"
 
-#include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -31,12 +28,9 @@ enum class BestOutcome { Beaten, Equalled, NotBeaten };
 // The level reached decides first; at the same level fewer moves are better.
 BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves);
 
-// The message shown at a game over for each outcome.
-QString GameOverMessage(BestOutcome outcome);
-
-// The name today's best game shows: "Unknown" for nothing typed, otherwise the first 19
-// characters as typed, blanks included. A character outside the Basic Multilingual Plane
-// counts as one and is never cut in half.
+// The name kept for today's best game: the first 19 characters as typed, blanks included, and
+// nothing for nothing typed. A character outside the Basic Multilingual Plane counts as one and
+// is never cut in half.
 QString BestName(const QString &typed);
 
 // The start levels that a password unlocks: 11, 21, 31 and 41.
@@ -54,9 +48,9 @@ bool IsUnlocked(const GameState &state, int startLevel);
 // A correct password unlocks its start level and every lower one.
 void UnlockUpTo(GameState &state, int startLevel);
 
-// The announcement after solving level 10, 20, 30 or 40; nothing after any other level.
-std::optional<QString> PasswordAnnouncement(int levelSolved);
+// The start level whose password is announced after solving level 10, 20, 30 or 40: the level
+// after it. Nothing after any other level.
+std::optional<int> AnnouncedStart(int levelSolved);
 
-// Where a dialog goes over the main window: its centre 50 pixels up and left of the window's
-// centre. Both rectangles are outer geometries in screen pixels.
-QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog);
+// A start level's password as it is announced: in capitals.
+QString AnnouncedPassword(int startLevel);

@@ -26,14 +26,14 @@ GamePhase TGame::Phase() const
     return LevelComplete ? GamePhase::LevelClosed : GamePhase::Playing;
 }
 
-// A step that gives no answer of its own answers with its report.
+// The step's answer, if it has one, is returned once its report is out.
 template <typename Step>
 auto TGame::Perform(Step step)
 {
     try {
         if constexpr (std::is_void_v<decltype(step())>) {
             step();
-            return Publish();
+            Publish();
         } else {
             auto result = step();
             Publish();
@@ -46,12 +46,11 @@ auto TGame::Perform(Step step)
 }
 
 // Every step is reported, even one that changed nothing: what shows the game checks it anew.
-TGameChanges TGame::Publish()
+void TGame::Publish()
 {
     TGameChanges changes = std::exchange(FChanges, {});
     std::sort(changes.Tiles.begin(), changes.Tiles.end());
     emit Changed(changes);
-    return changes;
 }
 
 void TGame::Report(GameEvent event)
@@ -69,9 +68,9 @@ void TGame::SetTile(int index, TileFlags flags)
         FChanges.Tiles.push_back(index);
 }
 
-TGameChanges TGame::Press(int index)
+void TGame::Press(int index)
 {
-    return Perform([&] {
+    Perform([&] {
         FChanges.Pressed = index;
         GameInProgress = true;
         if (!LevelComplete && !FBoard[index].Blocker) {
@@ -85,9 +84,9 @@ TGameChanges TGame::Press(int index)
     });
 }
 
-TGameChanges TGame::PlaceBlocker(int index)
+void TGame::PlaceBlocker(int index)
 {
-    return Perform([&] {
+    Perform([&] {
         FChanges.Pressed = index;
         GameInProgress = true;
         if (!LevelComplete && !FBoard[index].Blocker)

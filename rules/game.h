@@ -42,12 +42,16 @@ struct TGameChanges
     bool Has(GameEvent event) const;
 };
 
-class TGame : public QObject, public GameState
+// The state is the game's own: everyone reads it through State(), and only the steps below
+// write it.
+class TGame : public QObject, private GameState
 {
     Q_OBJECT
 
 public:
     TGame();
+
+    const GameState &State() const { return *this; }
 
     // The catalogue every load reads; the author's build and tests may change a design in it.
     std::unique_ptr<Levels> LevelList = std::make_unique<Levels>();
@@ -63,16 +67,18 @@ public:
     bool LevelSolved() const;
 
     // --- The game's steps. Each reports what it changed through Changed once it is done, and
-    // also when a bad design stops it halfway, with what it had changed by then. ---
+    // also when a bad design stops it halfway, with what it had changed by then. Changed is
+    // the one way a step's report goes out; a step that returns something returns only its
+    // answer. ---
 
     // Any press marks the game as under way. On an open board a press on a tile that is not a
     // blocker inverts it and its neighbours and counts one move. A press that leaves the level
     // solved closes it, in the same step; so does a press on a board closed on a solved level,
-    // so that a tenth level's password comes up once more. Returns what it reported.
-    TGameChanges Press(int index);
+    // so that a tenth level's password comes up once more.
+    void Press(int index);
     // The authors' press: the tile becomes a blocker and no move counts; a blocker on the last
     // lit tile closes the level as a press does.
-    TGameChanges PlaceBlocker(int index);
+    void PlaceBlocker(int index);
     // The authors' clean board: every tile dark, no blocker; level, moves and a closed board stay.
     void ClearBoard();
 
@@ -115,7 +121,7 @@ private:
     // Runs one step and reports what it changed, also when the step fails.
     template <typename Step>
     auto Perform(Step step);
-    TGameChanges Publish();
+    void Publish();
 
     BoardFlags FBoard{};
     QString FBestPlayer;

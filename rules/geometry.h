@@ -5,7 +5,6 @@ constexpr int BoardSize = 11;                    // tiles per row and per column
 constexpr int TileCount = BoardSize * BoardSize; // 121
 // Where an index names no tile: a step that pressed none, a cursor that is off the board.
 constexpr int NoTile = -1;
-constexpr int TileSize = 48;                     // pixels, square
 
 constexpr int TileIndex(int row, int column) { return row * BoardSize + column; }
 constexpr int TileRow(int index) { return index / BoardSize; }

@@ -1196,7 +1196,7 @@ void TestDesigner::blockerPlacementTurnsOnlyThatTileAndCountsNoMove()
     for (int tile : presses)
         PressTile(form, tile);
     form.Blocker1->trigger();
-    const int moves = form.Moves;
+    const int moves = form.Game.State().Moves;
 
     for (int i = 0; i < placements.size(); ++i) {
         BoardFlags expected = BoardOf(form);
@@ -1204,9 +1204,9 @@ void TestDesigner::blockerPlacementTurnsOnlyThatTileAndCountsNoMove()
             expected[placements[i]] = {.State = false, .Blocker = true};
         PressTile(form, placements[i]);
         QCOMPARE(FlagsOf(BoardOf(form)), FlagsOf(expected));
-        QCOMPARE(form.Moves, moves);
+        QCOMPARE(form.Game.State().Moves, moves);
         const bool last = i + 1 == placements.size();
-        QCOMPARE(form.LevelComplete, solved && last);
+        QCOMPARE(form.Game.State().LevelComplete, solved && last);
         QCOMPARE(form.ImgLevelComplete->isVisible(), solved && last);
     }
     QCOMPARE(answerer.Shown, QStringList{});
@@ -1238,10 +1238,10 @@ void TestDesigner::clearingEmptiesTheBoardAndChangesNothingElse()
     PressTile(form, press);
     if (blockerMode)
         form.Blocker1->trigger();
-    QCOMPARE(form.LevelComplete, closed);
+    QCOMPARE(form.Game.State().LevelComplete, closed);
     const auto state = [&form] {
-        return QVariantList{form.CurrentLevel, form.Moves, form.Lives, form.LevelComplete,
-                            form.GameOver, form.GameInProgress, form.StatusPanels[0]->text(),
+        return QVariantList{form.Game.State().CurrentLevel, form.Game.State().Moves, form.Game.State().Lives, form.Game.State().LevelComplete,
+                            form.Game.State().GameOver, form.Game.State().GameInProgress, form.StatusPanels[0]->text(),
                             form.StatusPanels[1]->text(), form.StatusPanels[2]->text(),
                             form.Normal1->isChecked(), form.Blocker1->isChecked(),
                             form.ImgLevelComplete->isVisible(), form.ButNextLevel->isVisible()};
@@ -1260,7 +1260,7 @@ void TestDesigner::clearingEmptiesTheBoardAndChangesNothingElse()
         expected = BoardAfterPress(expected, 0);
     PressTile(form, 0);
     QCOMPARE(FlagsOf(BoardOf(form)), FlagsOf(expected));
-    QCOMPARE(form.Moves, before[1].toInt() + (closed || blockerMode ? 0 : 1));
+    QCOMPARE(form.Game.State().Moves, before[1].toInt() + (closed || blockerMode ? 0 : 1));
 }
 
 void TestDesigner::blockTypeCheckMarkFollowsTheLastChoice_data()

@@ -5,6 +5,7 @@
 #include "rules/geometry.h"
 #include "support/xdesktop.h"
 #include "rules/flow.h"
+#include "ui/dialogs/dialogplace.h"
 #include "ui/window/mainwindow.h"
 #include "ui/platform/settings.h"
 

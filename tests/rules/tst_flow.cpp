@@ -1,8 +1,10 @@
 // The game's flow decisions without any window: where a new game starts, how a game compares
-// with today's best, the name the panel shows, the passwords and where a dialog goes.
+// with today's best, the name kept for it, and the passwords.
 #include "rules/flow.h"
 
 #include <QTest>
+
+Q_DECLARE_METATYPE(BestOutcome)
 
 class TestFlow : public QObject
 {
@@ -13,16 +15,14 @@ private slots:
     void newGameStartsAtTheFirstLevelOfTheBlock();
     void gameOverComparesLevelFirstThenMoves_data();
     void gameOverComparesLevelFirstThenMoves();
-    void bestNameIsUnknownOrTheFirst19WholeCharacters_data();
-    void bestNameIsUnknownOrTheFirst19WholeCharacters();
+    void bestNameIsTheFirst19WholeCharacters_data();
+    void bestNameIsTheFirst19WholeCharacters();
     void passwordMatchesIgnoringOnlyTheCaseOfAToZ_data();
     void passwordMatchesIgnoringOnlyTheCaseOfAToZ();
     void passwordIsAnnouncedAfterEachTenthLevelBeforeTheLast_data();
     void passwordIsAnnouncedAfterEachTenthLevelBeforeTheLast();
     void passwordUnlocksItsStartAndEveryLowerOne_data();
     void passwordUnlocksItsStartAndEveryLowerOne();
-    void dialogGoesFiftyPixelsUpAndLeftOfTheCentre_data();
-    void dialogGoesFiftyPixelsUpAndLeftOfTheCentre();
 };
 
 // Guards against the block arithmetic (10, 20, 30, 40 belong to the next block) and a new game
@@ -55,12 +55,10 @@ void TestFlow::gameOverComparesLevelFirstThenMoves_data()
     QTest::addColumn<int>("moves");
     QTest::addColumn<int>("bestLevel");
     QTest::addColumn<int>("bestMoves");
-    QTest::addColumn<QString>("message");
-    const QString beaten = QStringLiteral("Game Over! - You beat today's highest score!");
-    const QString equalled =
-        QStringLiteral("Game Over! - You equalled today's highest score, please try again.");
-    const QString notBeaten =
-        QStringLiteral("Game Over! - You didn't beat today's hightest score.");
+    QTest::addColumn<BestOutcome>("outcome");
+    const BestOutcome beaten = BestOutcome::Beaten;
+    const BestOutcome equalled = BestOutcome::Equalled;
+    const BestOutcome notBeaten = BestOutcome::NotBeaten;
     QTest::newRow("first game of the run") << 1 << 0 << 0 << 0 << beaten;
     QTest::newRow("higher level, more moves") << 13 << 90 << 12 << 40 << beaten;
     QTest::newRow("same level, fewer moves") << 12 << 39 << 12 << 40 << beaten;
@@ -75,18 +73,18 @@ void TestFlow::gameOverComparesLevelFirstThenMoves()
     QFETCH(int, moves);
     QFETCH(int, bestLevel);
     QFETCH(int, bestMoves);
-    QFETCH(QString, message);
-    QCOMPARE(GameOverMessage(CompareWithBest(level, moves, bestLevel, bestMoves)), message);
+    QFETCH(BestOutcome, outcome);
+    QCOMPARE(CompareWithBest(level, moves, bestLevel, bestMoves), outcome);
 }
 
 // Guards against trimming, a cut inside a surrogate pair, and trouble with odd or huge input.
-void TestFlow::bestNameIsUnknownOrTheFirst19WholeCharacters_data()
+void TestFlow::bestNameIsTheFirst19WholeCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     const QString emoji = QStringLiteral("\U0001F600");
     const QString eighteen(18, u'n');
-    QTest::newRow("empty") << QString() << QStringLiteral("Unknown");
+    QTest::newRow("empty") << QString() << QString();
     QTest::newRow("blanks only") << QStringLiteral("   ") << QStringLiteral("   ");
     QTest::newRow("blanks around kept") << QStringLiteral(" Ann ") << QStringLiteral(" Ann ");
     QTest::newRow("19 characters whole") << QString(19, u'a') << QString(19, u'a');
@@ -103,7 +101,7 @@ void TestFlow::bestNameIsUnknownOrTheFirst19WholeCharacters_data()
     QTest::newRow("100 000 characters") << QString(100000, u'z') << QString(19, u'z');
 }
 
-void TestFlow::bestNameIsUnknownOrTheFirst19WholeCharacters()
+void TestFlow::bestNameIsTheFirst19WholeCharacters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
@@ -147,21 +145,25 @@ void TestFlow::passwordMatchesIgnoringOnlyTheCaseOfAToZ()
 void TestFlow::passwordIsAnnouncedAfterEachTenthLevelBeforeTheLast_data()
 {
     QTest::addColumn<int>("solved");
-    QTest::addColumn<QString>("announcement");
-    QTest::newRow("10") << 10 << QStringLiteral("Password for level 11 is: MARIGOLDS");
-    QTest::newRow("20") << 20 << QStringLiteral("Password for level 21 is: WATERFALLS");
-    QTest::newRow("30") << 30 << QStringLiteral("Password for level 31 is: PEBBLE");
-    QTest::newRow("40") << 40 << QStringLiteral("Password for level 41 is: SNOWFLAKE");
-    QTest::newRow("9") << 9 << QString();
-    QTest::newRow("11") << 11 << QString();
-    QTest::newRow("50") << 50 << QString();
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("10") << 10 << 11 << QStringLiteral("MARIGOLDS");
+    QTest::newRow("20") << 20 << 21 << QStringLiteral("WATERFALLS");
+    QTest::newRow("30") << 30 << 31 << QStringLiteral("PEBBLE");
+    QTest::newRow("40") << 40 << 41 << QStringLiteral("SNOWFLAKE");
+    QTest::newRow("9") << 9 << 0 << QString();
+    QTest::newRow("11") << 11 << 0 << QString();
+    QTest::newRow("50") << 50 << 0 << QString();
 }
 
 void TestFlow::passwordIsAnnouncedAfterEachTenthLevelBeforeTheLast()
 {
     QFETCH(int, solved);
-    QFETCH(QString, announcement);
-    QCOMPARE(PasswordAnnouncement(solved).value_or(QString()), announcement);
+    QFETCH(int, start);
+    QFETCH(QString, password);
+    QCOMPARE(AnnouncedStart(solved).value_or(0), start);
+    if (start)
+        QCOMPARE(AnnouncedPassword(start), password);
 }
 
 // Guards against a password that unlocks only its own start, or a higher one.
@@ -186,28 +188,6 @@ void TestFlow::passwordUnlocksItsStartAndEveryLowerOne()
         if (IsUnlocked(state, start))
             unlocked << start;
     QCOMPARE(unlocked, open);
-}
-
-// Guards against rounding down instead of toward zero when the dialog is wider than the window.
-void TestFlow::dialogGoesFiftyPixelsUpAndLeftOfTheCentre_data()
-{
-    QTest::addColumn<QRect>("window");
-    QTest::addColumn<QSize>("dialog");
-    QTest::addColumn<QPoint>("place");
-    QTest::newRow("password dialog") << QRect(100, 80, 699, 591) << QSize(390, 58)
-                                     << QPoint(204, 296);
-    QTest::newRow("name dialog") << QRect(100, 80, 699, 591) << QSize(397, 83)
-                                 << QPoint(201, 284);
-    QTest::newRow("dialog wider and taller than the window, odd difference")
-        << QRect(0, 0, 100, 20) << QSize(397, 83) << QPoint(-198, -81);
-}
-
-void TestFlow::dialogGoesFiftyPixelsUpAndLeftOfTheCentre()
-{
-    QFETCH(QRect, window);
-    QFETCH(QSize, dialog);
-    QFETCH(QPoint, place);
-    QCOMPARE(DialogPlace(window, dialog), place);
 }
 
 QTEST_APPLESS_MAIN(TestFlow)

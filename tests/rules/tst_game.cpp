@@ -12,7 +12,7 @@ struct Reports
 {
     explicit Reports(TGame &game)
     {
-        QObject::connect(&game, &TGame::Changed,
+        QObject::connect(&game, &TGame::Changed, &Listening,
                          [this](const TGameChanges &changes) { All.push_back(changes); });
     }
 
@@ -27,6 +27,7 @@ struct Reports
     }
 
     std::vector<TGameChanges> All;
+    QObject Listening; // the reports stop coming once these are gone
 };
 
 BoardFlags Design(const TGame &game, int level)
@@ -40,13 +41,15 @@ void Solve(TGame &game)
 {
     const Solution solution = SolveBoard(game.Board());
     QVERIFY(solution.Solvable);
+    Reports reports(game);
     for (int index : solution.Presses) {
-        QVERIFY(!game.LevelComplete);
-        const TGameChanges changes = game.Press(index);
+        QVERIFY(!game.State().LevelComplete);
+        game.Press(index);
+        const TGameChanges changes = reports.Last();
         QCOMPARE(changes.Pressed, index);
         QCOMPARE(changes.Has(GameEvent::LevelClosed), index == solution.Presses.back());
     }
-    QVERIFY(game.LevelComplete);
+    QVERIFY(game.State().LevelComplete);
 }
 
 std::vector<int> Differing(const BoardFlags &a, const BoardFlags &b)
@@ -90,54 +93,54 @@ void TestGame::playsLevelsARestartAndAGameOverWithoutAWindow()
     for (int level : {1, 2}) {
         moves += int(SolveBoard(game.Board()).Presses.size());
         Solve(game);
-        QVERIFY(game.LevelComplete);
+        QVERIFY(game.State().LevelComplete);
         QVERIFY(reports.Last().Has(GameEvent::LevelClosed));
         game.NextLevel();
-        QCOMPARE(game.CurrentLevel, level + 1);
-        QVERIFY(!game.LevelComplete);
+        QCOMPARE(game.State().CurrentLevel, level + 1);
+        QVERIFY(!game.State().LevelComplete);
         QCOMPARE(game.Board(), Design(game, level + 1));
         QVERIFY(reports.Last().Counters);
     }
-    QCOMPARE(game.Moves, moves);
-    QVERIFY(game.GameInProgress);
+    QCOMPARE(game.State().Moves, moves);
+    QVERIFY(game.State().GameInProgress);
 
     game.Press(0);
     QVERIFY(game.RestartLevel());
-    QCOMPARE(game.Lives, 2);
-    QCOMPARE(game.Moves, moves + 1); // a restart keeps the game's moves
+    QCOMPARE(game.State().Lives, 2);
+    QCOMPARE(game.State().Moves, moves + 1); // a restart keeps the game's moves
     QCOMPARE(game.Board(), Design(game, 3));
     QVERIFY(reports.Last().Has(GameEvent::LevelRestarted));
     QVERIFY(game.RestartLevel());
     QVERIFY(game.RestartLevel());
-    QCOMPARE(game.Lives, 0);
+    QCOMPARE(game.State().Lives, 0);
     reports.All.clear();
     QVERIFY(!game.RestartLevel()); // no life left: the game ends instead
-    QCOMPARE(game.Lives, 0);
+    QCOMPARE(game.State().Lives, 0);
     QCOMPARE(reports.Last().Tiles, std::vector<int>{});
 
     QCOMPARE(game.EndGame(), BestOutcome::Beaten); // the first game of the day is the best
-    QVERIFY(game.GameOver && game.LevelComplete);
-    QCOMPARE(game.CurrentLevel, LostGameDesign);
+    QVERIFY(game.State().GameOver && game.State().LevelComplete);
+    QCOMPARE(game.State().CurrentLevel, LostGameDesign);
     QCOMPARE(game.Board(), Design(game, LostGameDesign));
-    QCOMPARE(game.BestLevel, 3);
-    QCOMPARE(game.BestMoves, moves + 1);
+    QCOMPARE(game.State().BestLevel, 3);
+    QCOMPARE(game.State().BestMoves, moves + 1);
     QVERIFY(!reports.Last().Counters); // the status line keeps the level reached and no lives
     game.NameBestGame(QStringLiteral("Ada"));
     QCOMPARE(game.BestPlayer(), QStringLiteral("Ada"));
     QVERIFY(!game.BestGameShown());
     game.ShowBestGame();
     QVERIFY(game.BestGameShown());
-    QCOMPARE(game.CurrentLevel, 3);
+    QCOMPARE(game.State().CurrentLevel, 3);
     QCOMPARE(game.Board(), Design(game, GameOverDesign));
-    QVERIFY(!game.GameInProgress);
+    QVERIFY(!game.State().GameInProgress);
     QCOMPARE(reports.Events(),
              (std::vector<GameEvent>{GameEvent::GameLost, GameEvent::RecordBeaten,
                                      GameEvent::BestGameNamed, GameEvent::BestGameShown}));
 
-    game.StartGame(NewGameLevel(game.CurrentLevel));
-    QVERIFY(!game.BestGameShown() && !game.GameOver);
-    QCOMPARE(game.Lives, StartLives);
-    QCOMPARE(game.Moves, 0);
+    game.StartGame(NewGameLevel(game.State().CurrentLevel));
+    QVERIFY(!game.BestGameShown() && !game.State().GameOver);
+    QCOMPARE(game.State().Lives, StartLives);
+    QCOMPARE(game.State().Moves, 0);
     QCOMPARE(game.BestPlayer(), QStringLiteral("Ada")); // today's best survives a new game
 }
 
@@ -171,8 +174,8 @@ void TestGame::pressReportsTheTilesItChanged()
     QCOMPARE(Differing(before, game.Board()), changed);
     QCOMPARE(game.Board(), BoardAfterPress(before, index));
     QCOMPARE(reports.Last().Counters, !changed.empty());
-    QCOMPARE(game.Moves, changed.empty() ? 0 : 1);
-    QVERIFY(game.GameInProgress);
+    QCOMPARE(game.State().Moves, changed.empty() ? 0 : 1);
+    QVERIFY(game.State().GameInProgress);
 }
 
 // Guards against a closed board that takes a press, or a press that is not marked as play. A
@@ -183,12 +186,12 @@ void TestGame::closedBoardTakesNoPressButMarksTheGame()
     game.StartGame(1);
     Solve(game);
     const BoardFlags before = game.Board();
-    const int moves = game.Moves;
+    const int moves = game.State().Moves;
     Reports reports(game);
     game.Press(60);
     QCOMPARE(game.Board(), before);
-    QCOMPARE(game.Moves, moves);
-    QVERIFY(game.GameInProgress);
+    QCOMPARE(game.State().Moves, moves);
+    QVERIFY(game.State().GameInProgress);
     QVERIFY(reports.Last().Tiles.empty());
     QVERIFY(!reports.Last().Counters);
     QCOMPARE(reports.Last().Pressed, 60);
@@ -217,9 +220,12 @@ void TestGame::pressThatSolvesClosesTheLevelInTheSameReport()
     game.StartGame(1);
     game.ClearBoard();
     game.Press(0); // the corner and its two neighbours light up
-    QVERIFY(!game.PlaceBlocker(0).Has(GameEvent::LevelClosed));
-    QVERIFY(!game.PlaceBlocker(1).Has(GameEvent::LevelClosed));
-    const TGameChanges blocker = game.PlaceBlocker(11); // the one tile still lit
+    game.PlaceBlocker(0);
+    QVERIFY(!reports.Last().Has(GameEvent::LevelClosed));
+    game.PlaceBlocker(1);
+    QVERIFY(!reports.Last().Has(GameEvent::LevelClosed));
+    game.PlaceBlocker(11); // the one tile still lit
+    const TGameChanges blocker = reports.Last();
     QCOMPARE(blocker.Tiles, std::vector<int>{11});
     QVERIFY(blocker.Has(GameEvent::LevelClosed));
 
@@ -263,8 +269,8 @@ void TestGame::badDesignStopsTheLoadWithTheTilesBeforeItReported()
     const BoardFlags before = game.Board();
     Reports reports(game);
     QVERIFY_THROWS_EXCEPTION(EConvertError, game.NextLevel());
-    QCOMPARE(game.CurrentLevel, 2);
-    QVERIFY(!game.LevelComplete);
+    QCOMPARE(game.State().CurrentLevel, 2);
+    QVERIFY(!game.State().LevelComplete);
     BoardFlags expected = before;
     for (int k = 0; k < 50; ++k)
         expected[k] = TileFromValue(DesignValue(design, k));
@@ -282,8 +288,8 @@ void TestGame::lastLevelHasNoNextLevel()
     Solve(game);
     const BoardFlags solved = game.Board();
     game.NextLevel();
-    QCOMPARE(game.CurrentLevel, PlayableLevels);
-    QVERIFY(game.LevelComplete);
+    QCOMPARE(game.State().CurrentLevel, PlayableLevels);
+    QVERIFY(game.State().LevelComplete);
     QCOMPARE(game.Board(), solved);
 }
 
@@ -297,13 +303,13 @@ void TestGame::authorsToolsChangeOnlyTheTiles()
     QCOMPARE(reports.Last().Tiles, std::vector<int>{38});
     QCOMPARE(game.Board()[38].Blocker, true);
     QCOMPARE(game.Board()[38].State, false);
-    QCOMPARE(game.Moves, 0);
+    QCOMPARE(game.State().Moves, 0);
     game.StartGame(31);
     Solve(game);
     game.ClearBoard();
     QCOMPARE(game.Board(), BoardFlags{});
-    QVERIFY(game.LevelComplete);
-    QCOMPARE(game.CurrentLevel, 31);
+    QVERIFY(game.State().LevelComplete);
+    QCOMPARE(game.State().CurrentLevel, 31);
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -12,12 +12,11 @@
 #include <QTest>
 #include <QWindow>
 
-// The level as if the player had got there, without playing the levels before it.
+// A new game at `level`, as a starting level begins one: the level as if the player had got
+// there, without playing the levels before it.
 inline void GoToLevel(TForm1 &form, int level)
 {
-    form.CurrentLevel = level;
-    form.LoadLevel(level);
-    form.UpdateStatus();
+    form.StartGame(level);
 }
 
 // A key as the player types it: through the window system to whoever holds the focus.
@@ -55,7 +54,7 @@ inline void SolveOnTheTiles(TForm1 &form)
     QVERIFY(solution.Solvable);
     for (int index : solution.Presses)
         PressTile(form, index);
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
 }
 

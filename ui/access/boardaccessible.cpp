@@ -12,9 +12,9 @@ namespace {
 
 // The window holding the board that `widget` is part of, or null for any other window and
 // once the window has let its tiles go.
-const TBoardHost *HostOf(const QWidget *widget)
+TBoardHost *HostOf(const QWidget *widget)
 {
-    const auto *host = dynamic_cast<const TBoardHost *>(widget->window());
+    auto *host = dynamic_cast<TBoardHost *>(widget->window());
     return host && host->BoardTiles()[0] ? host : nullptr;
 }
 
@@ -30,23 +30,32 @@ public:
     }
 
     TBlock *Tile() const { return static_cast<TBlock *>(widget()); }
+    int Index() const { return Tile()->BlockNumber(); }
+    // The tile as the game has it; nothing once the window has let its tiles go.
+    TileFlags Flags() const
+    {
+        const TBoardHost *host = HostOf(Tile());
+        return host ? host->ShownBoard()[Index()] : TileFlags{};
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
-        return TileSpokenText(Tile()->BlockNumber(), Tile()->State(), Tile()->Blocker());
+        const TileFlags tile = Flags();
+        return TileSpokenText(Index(), tile.State, tile.Blocker);
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        const TileFlags tile = Flags();
         state.focusable = true;
-        state.checkable = !Tile()->Blocker();
-        state.checked = Tile()->State() && !Tile()->Blocker();
-        state.disabled = Tile()->Blocker();
+        state.checkable = !tile.Blocker;
+        state.checked = IsLit(tile);
+        state.disabled = tile.Blocker;
         const TBoardHost *host = HostOf(Tile());
-        state.focused = host && host->CursorTile() == Tile()->BlockNumber();
+        state.focused = host && host->CursorTile() == Index();
         return state;
     }
 
@@ -60,15 +69,16 @@ public:
     // A blocker takes presses but nothing happens on it, so it offers none.
     QStringList actionNames() const override
     {
-        return Tile()->Blocker() ? QStringList() : QStringList{toggleAction()};
+        return Flags().Blocker ? QStringList() : QStringList{toggleAction()};
     }
 
+    // The press goes through the same door as a click on the tile.
     void doAction(const QString &name) override
     {
-        TBlock *tile = Tile();
-        if (name != toggleAction() || tile->Blocker() || !tile->OnMouseDown)
+        TBoardHost *host = HostOf(Tile());
+        if (name != toggleAction() || !host || Flags().Blocker)
             return;
-        tile->OnMouseDown(tile, Qt::NoButton, Qt::NoModifier, tile->BlockNumber(), TileSize / 2);
+        host->PressTile(Index());
     }
 
     QStringList keyBindingsForAction(const QString &name) const override

@@ -2,8 +2,6 @@
 #include "ui/access/boardcursor.h"
 
 #include "ui/access/boardhost.h"
-#include "ui/board/block.h"
-#include "ui/board/cursorframe.h"
 #include "rules/pressrule.h"
 
 #include <QApplication>
@@ -133,7 +131,7 @@ int NextCursorIndex(int index, int key, Qt::KeyboardModifiers modifiers)
 
 // Keys reach the window itself whenever no control holds the focus, and whatever a focused
 // control leaves alone comes on to it as well.
-TBoardCursor::TBoardCursor(QWidget &window, const TBoardHost &host)
+TBoardCursor::TBoardCursor(QWidget &window, TBoardHost &host)
     : QObject(&window)
     , FWindow(window)
     , FHost(host)
@@ -239,12 +237,10 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
     return true;
 }
 
-// The tile takes the press exactly as from the mouse, with its index in place of the pointer's x.
+// The tile takes the press through the same door as a click on it.
 void TBoardCursor::Press()
 {
-    TBlock *tile = FHost.BoardTiles()[FIndex];
-    if (tile->OnMouseDown)
-        tile->OnMouseDown(tile, Qt::NoButton, Qt::NoModifier, tile->BlockNumber(), TileSize / 2);
+    FHost.PressTile(FIndex);
 }
 
 // A move that goes nowhere is against the edge; a jump to the only lit tile reads it again.
@@ -292,19 +288,10 @@ void TBoardCursor::DropFocusFrom(QWidget *hidden)
 void TBoardCursor::Refresh()
 {
     const bool shown = FInUse && FHost.BoardOpen();
-    TBlock *tile = FHost.BoardTiles()[FIndex];
     // A covered board is no stop of Tab: the keys go round what covers it.
     FHost.BoardArea()->setFocusPolicy(FHost.BoardOpen() ? Qt::TabFocus : Qt::NoFocus);
-    if (shown && !FFrame) {
-        FFrame = new TCursorFrame(FHost.BoardArea());
-        FFrame->stackUnder(FHost.BoardOverlays().front());
-    }
-    const bool moved = FFrame && FFrame->pos() != tile->pos();
-    if (FFrame) {
-        FFrame->setGeometry(tile->geometry());
-        FFrame->setVisible(shown);
-    }
-    const bool placed = shown && (moved || !FShown);
+    const bool placed = shown && FHost.CursorTile() != FIndex;
+    FHost.ShowCursorFrame(shown ? FIndex : NoTile);
     FShown = shown;
     // Keys that nothing holds are the board's, so that Tab goes on from here.
     if (shown && (!FWindow.focusWidget() || !FWindow.focusWidget()->isVisible())) {

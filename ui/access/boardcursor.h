@@ -46,7 +46,7 @@ class TBoardCursor : public QObject
 
 public:
     // Keys reach `window` whenever no control holds the focus; `host` says what the board is.
-    TBoardCursor(QWidget &window, const TBoardHost &host);
+    TBoardCursor(QWidget &window, TBoardHost &host);
 
     int Index() const { return FIndex; }
     // The frame is on the board: the keyboard is in use and nothing covers the board.
@@ -81,11 +81,10 @@ private:
     QPushButton *FocusedButton() const;
 
     QWidget &FWindow;
-    const TBoardHost &FHost;
+    TBoardHost &FHost;
     int FIndex = CursorStartTile;
     bool FInUse = false; // the last thing the player touched the board with was a key
     bool FShown = false;
     bool FGivingFocus = false; // the cursor itself is handing the board the keys
     TInputWatch *FInput = nullptr;
-    QWidget *FFrame = nullptr; // made at the first key
 };

@@ -17,7 +17,8 @@ class TBoardHost
 public:
     virtual ~TBoardHost() = default;
 
-    // The board as the tiles show it.
+    // The board as the game has it: the tiles, the cursor, the accessibility tree and speech all
+    // tell this one.
     virtual const BoardFlags &ShownBoard() const = 0;
     // The tiles in board-index order; null once the window has let them go.
     virtual const std::array<TBlock *, TileCount> &BoardTiles() const = 0;
@@ -31,4 +32,9 @@ public:
     virtual QWidget *CoverControl() const = 0;
     // The tile the keyboard's frame is on, or NoTile while the frame is not on the board.
     virtual int CursorTile() const = 0;
+    // The keyboard's frame goes round tile `index`, or off the board for NoTile.
+    virtual void ShowCursorFrame(int index) = 0;
+    // The one way a tile is pressed, whoever presses it: the mouse, the keyboard or a screen
+    // reader.
+    virtual void PressTile(int index) = 0;
 };

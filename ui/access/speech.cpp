@@ -1,13 +1,18 @@
-// How the window's words reach a screen reader.
+// How the game's words reach a screen reader.
 #include "ui/access/speech.h"
 
 #include "ui/board/block.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// How long a screen reader (Orca, measured) takes to settle on a window come to the front.
+constexpr int HeldWordsDelayMs = 300;
 
 // The window's voice: an object nobody sees that a screen reader reads out each time it is said
 // to appear, as it does a desktop notification. What a step did is told this way, wherever the
@@ -68,17 +73,49 @@ TVoiceAccessible *VoiceFor(QWidget *window)
 
 } // namespace
 
-void Announce(QWidget *widget, const QString &text)
+void SayNow(QWidget *place, const QString &text)
 {
-    if (!QAccessible::isActive() || !widget || text.isEmpty())
+    if (!QAccessible::isActive() || !place || text.isEmpty())
         return;
-    TVoiceAccessible *voice = VoiceFor(widget->window());
+    TVoiceAccessible *voice = VoiceFor(place->window());
     voice->Say(text);
     QAccessibleEvent appeared(voice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);
 }
 
-void TellFocus(QWidget *widget)
+TWindowSpeech::TWindowSpeech(QWidget &window, std::function<QWidget *()> place)
+    : QObject(&window)
+    , FWindow(window)
+    , FPlace(std::move(place))
+{
+    window.installEventFilter(this);
+}
+
+void TWindowSpeech::SayWhenBack(const QString &text)
+{
+    if (FWindow.isActiveWindow())
+        SayNow(FPlace(), text);
+    else
+        FHeldWords << text;
+}
+
+// Once the keys' new place has been told and the screen reader has taken in the window.
+bool TWindowSpeech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &FWindow && event->type() == QEvent::ActivationChange && FWindow.isActiveWindow())
+        QTimer::singleShot(HeldWordsDelayMs, this, &TWindowSpeech::SayHeldWords);
+    return false;
+}
+
+void TWindowSpeech::SayHeldWords()
+{
+    if (!FWindow.isActiveWindow())
+        return;
+    for (const QString &text : std::exchange(FHeldWords, {}))
+        SayNow(FPlace(), text);
+}
+
+void FocusReaderOn(QWidget *widget)
 {
     if (!QAccessible::isActive())
         return;
@@ -86,32 +123,32 @@ void TellFocus(QWidget *widget)
     QAccessible::updateAccessibility(&focus);
 }
 
-void TTileNews::Tell(const std::array<TBlock *, TileCount> &tiles, const std::vector<int> &changed,
-                     bool quiet)
+void TTileNews::Tell(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
+                     const std::vector<int> &changed, bool quiet)
 {
     const bool speaksAgain = FQuiet && !quiet;
     FQuiet = quiet;
     if (quiet)
         return;
     if (speaksAgain) {
-        for (TBlock *tile : tiles)
-            TellOne(tile);
+        for (int index = 0; index < TileCount; ++index)
+            TellOne(tiles[index], board[index]);
         return;
     }
     for (int index : changed)
-        TellOne(tiles[index]);
+        TellOne(tiles[index], board[index]);
 }
 
 // A screen reader hears the tile's new state; without one, nothing is asked or made.
-void TTileNews::TellOne(TBlock *tile)
+void TTileNews::TellOne(TBlock *tile, const TileFlags &now)
 {
     TileFlags &heard = FHeard[tile->BlockNumber()];
     QAccessible::State alsoChanged;
-    if (tile->Blocker() != heard.Blocker)
+    if (now.Blocker != heard.Blocker)
         alsoChanged.disabled = true;
-    else if (tile->Blocker() || tile->State() == heard.State)
+    else if (now.Blocker || now.State == heard.State)
         return;
-    heard = {.State = tile->State(), .Blocker = tile->Blocker()};
+    heard = now;
     if (!QAccessible::isActive())
         return;
     alsoChanged.checked = true;

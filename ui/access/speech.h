@@ -1,24 +1,50 @@
-// How the window's words reach a screen reader: said at once wherever its focus is, a control
-// told to have the focus, and the board's tiles telling their changes. What is said, and when,
-// is the window's to decide.
+// How the game's words reach a screen reader. Speech has two verbs:
+// - SayNow(place, text): said at once, as a notification of `place`'s window, so the screen
+//   reader's focus stays where it is. For what answers a key on the board, or a press.
+// - TWindowSpeech::SayWhenBack(text): said when the window has the keys again. At once while
+//   it is at the front; otherwise (a box has just closed, the window is opening) held until it
+//   is back and the screen reader has read where the keys went, for a screen reader passes over
+//   what an inactive window says, and the window coming back would cut it short.
+// Beside them, FocusReaderOn moves the screen reader's focus, and TTileNews tells which tiles
+// changed; neither says words of its own.
 #pragma once
 
 #include "rules/pressrule.h"
 
+#include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QWidget;
 class TBlock;
 
-// A screen reader speaks this at once, and nothing changes on screen. It is said as a
-// notification of `widget`'s window, so the screen reader's focus stays where it is.
-void Announce(QWidget *widget, const QString &text);
+void SayNow(QWidget *place, const QString &text);
+
+class TWindowSpeech : public QObject
+{
+public:
+    // `place` says where the screen reader's focus is in `window` when the words are said.
+    TWindowSpeech(QWidget &window, std::function<QWidget *()> place);
+
+    void SayWhenBack(const QString &text);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void SayHeldWords();
+
+    QWidget &FWindow;
+    std::function<QWidget *()> FPlace;
+    QStringList FHeldWords;
+};
 
 // A screen reader moves its focus to `widget` and reads it, as when the keys come to a control.
-void TellFocus(QWidget *widget);
+void FocusReaderOn(QWidget *widget);
 
 // What a screen reader has heard of each tile. A tile tells it that it changed only when it
 // stands otherwise than when it last told: a tile that becomes or stops being a blocker also
@@ -27,11 +53,11 @@ void TellFocus(QWidget *widget);
 class TTileNews
 {
 public:
-    void Tell(const std::array<TBlock *, TileCount> &tiles, const std::vector<int> &changed,
-              bool quiet);
+    void Tell(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
+              const std::vector<int> &changed, bool quiet);
 
 private:
-    void TellOne(TBlock *tile);
+    void TellOne(TBlock *tile, const TileFlags &now);
 
     std::array<TileFlags, TileCount> FHeard{};
     bool FQuiet = false;

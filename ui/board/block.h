@@ -6,6 +6,8 @@
 
 #include <functional>
 
+constexpr int TileSize = 48; // pixels, square, at the designed size
+
 class TBlock : public TImage
 {
     Q_OBJECT

@@ -1,7 +1,7 @@
 // The keyboard's frame on the board.
 #include "ui/board/cursorframe.h"
 
-#include "rules/geometry.h"
+#include "ui/board/block.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -2,11 +2,17 @@
 // main window, and the keys back with the main window once it closes.
 #pragma once
 
-#include "rules/flow.h"
 #include "ui/platform/windowframe.h"
 
 #include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWindow>
+
+// Where a dialog goes over the main window: its centre 50 pixels up and left of the window's
+// centre. Both rectangles are outer geometries in screen pixels.
+QPoint DialogPlace(const QRect &mainWindow, const QSize &dialog);
 
 inline void PlaceDialog(QWidget *dialog, QWidget *mainWindow)
 {

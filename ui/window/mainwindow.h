@@ -1,48 +1,60 @@
-// The main window: the board with its overlays, the side picture, the status line and the
-// tool-bar menu. It shows the game's model and hands it the player's input.
+// The main window: the front of the game. It holds the game's model, builds its parts in order,
+// hands the player's input to the model through its handlers, and brings the screen in line with
+// every step the model reports (ShowGame).
 //
-// Which file holds what: buildwindow.cpp and the other build*.cpp make the window and its
-// panels; show*.cpp bring the screen in line with the game, and speakgame.cpp tells a screen
-// reader; each on*.cpp holds the handlers of one place the player acts from (the board, a menu
-// of the tool bar and its keys, the links), named after it; steps.cpp holds the steps that
-// handlers of several places share.
+// The window is made of parts, each a class of its own file that holds its designed controls:
+//
+//   part                 file              given names it holds
+//   TMainMenu            mainmenu.h        ControlBar1, MenuBar, MainMenu1 and every entry:
+//                                          Game1 (NewGame1, RestartCurrentLevelloose1life1,
+//                                          Exit1), Options1 with Nothingyet1 (the tile-set menu:
+//                                          TechnoButtons1 ... Diamonds1) and DifficultyLevel1
+//                                          (the five starts, Whatsthisgame1 ... Bringiton1),
+//                                          Help1 (Howtoplay1, About1), Special1 (the Designer
+//                                          menu: ExportLevel1, ClearLevelDesign1, BlockType1
+//                                          with Normal1 and Blocker1); ActionList1's NewGame,
+//                                          RestartLevel and Help (Ctrl+N, Ctrl+R, Ctrl+I)
+//   TBoardView           boardview.h       BoardPanel, Blocks (the tiles), Image1-Image11 but
+//                                          Image3 (the tile sets' faces), ImgBlocker,
+//                                          ImgLevelComplete (the banner), ButNextLevel
+//   TSidePanel           sidepanel.h       Panel1, Image3 (the side picture), Image16 (its foot)
+//   TStatusLine          statusline.h      StatusBar1, StatusPanels (level, moves, lives)
+//   TBestGamePanel       bestgamepanel.h   Panel2, Label1-Label4, lbLevel, lbMoves, lbName,
+//                                          Bevel1, Bevel2, Button1 (its New Game)
+//   TCreditsPanel        creditspanel.h    Panel3, Image12, Image13 (banners), Label5-Label14
+//   THelpPanel           helppanel.h       Panel4, Image14, Image15 (the example),
+//                                          Label15-Label18, RichEdit1, RichEdit2, Button2
+//                                          (Close Help)
+//
+// Beside the parts: TNarrator (narrator.h) says everything a screen reader hears, and
+// TBoardCursor (ui/access) is the keyboard's way onto the board. Every handler of the window,
+// ...Click and ...Execute, is defined in mainwindow.cpp and connected there.
 #pragma once
 
 #include "rules/game.h"
-#include "rules/geometry.h"
-#include "ui/access/boardhost.h"
-#include "ui/access/speech.h"
-#include "ui/board/block.h"
+#include "ui/window/bestgamepanel.h"
+#include "ui/window/boardview.h"
+#include "ui/window/creditspanel.h"
+#include "ui/window/helppanel.h"
+#include "ui/window/layout.h"
+#include "ui/window/mainmenu.h"
+#include "ui/window/sidepanel.h"
+#include "ui/window/statusline.h"
 
-#include <QStringList>
 #include <QWidget>
-#include <array>
-#include <memory>
 
-class MVMenuBar;
-class TBoardCursor;
-enum class BoardKey;
-class QAction;
 class QFileDialog;
-class QFrame;
-class QLabel;
-class QMenu;
-class QPushButton;
+class TBoardCursor;
+class TNarrator;
 
-// Client area of the main window, in pixels.
-constexpr int ClientWidth = 699;
-constexpr int ClientHeight = 591;
-constexpr int BoardPanelSize = 536;
-// Where the board area begins in the client area.
-constexpr int BoardTop = 32;
-constexpr int BoardLeft = 4;
-// A single fixed frame: on Windows the last hint takes away the sizing border, which the fixed
-// size alone leaves in place.
-constexpr Qt::WindowFlags MainWindowFlags = Qt::Window | Qt::CustomizeWindowHint
-    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
-
-class TForm1 : public QWidget, public TBoardHost
+class TForm1 : public QWidget,
+               public TMainMenu,
+               public TBoardView,
+               public TSidePanel,
+               public TStatusLine,
+               public TBestGamePanel,
+               public TCreditsPanel,
+               public THelpPanel
 {
     Q_OBJECT
 
@@ -53,95 +65,25 @@ public:
     // The menu bar goes on screen once the window is.
     void setVisible(bool visible) override;
 
-    // --- The game, and its state by the names the window's handlers have always used ---
+    // The game: read its state by Game.State(), change it only by its steps.
     TGame Game;
-    int &CurrentLevel = Game.CurrentLevel;
-    int &Lives = Game.Lives;
-    int &Moves = Game.Moves;
-    int &BestLevel = Game.BestLevel;
-    int &BestMoves = Game.BestMoves;
-    bool &LevelComplete = Game.LevelComplete;
-    bool &GameOver = Game.GameOver;
-    bool &GameInProgress = Game.GameInProgress;
-    bool &Unlocked11 = Game.Unlocked11;
-    bool &Unlocked21 = Game.Unlocked21;
-    bool &Unlocked31 = Game.Unlocked31;
-    bool &Unlocked41 = Game.Unlocked41;
-    std::unique_ptr<Levels> &LevelList = Game.LevelList;
 
-    // --- Board references ---
-    std::array<TBlock *, TileCount> Blocks{};
-    QFrame *BoardPanel = nullptr;
-    MVMenuBar *MenuBar = nullptr;
     TBoardCursor *BoardCursor = nullptr; // the keyboard's place on the board
-
-    // --- Picture holders: the two faces of each tile set and the blocker face; never shown ---
-    TImage *Image1 = nullptr, *Image2 = nullptr, *Image4 = nullptr, *Image5 = nullptr,
-        *Image6 = nullptr, *Image7 = nullptr, *Image8 = nullptr, *Image9 = nullptr,
-        *Image10 = nullptr, *Image11 = nullptr, *ImgBlocker = nullptr;
-
-    // --- Designed controls ---
-    QWidget *ControlBar1 = nullptr;
-    TImage *ImgLevelComplete = nullptr;  // the completion banner
-    QPushButton *ButNextLevel = nullptr;
-    QFrame *Panel1 = nullptr;            // the side panel
-    TImage *Image3 = nullptr;            // the side picture
-    TImage *Image16 = nullptr;           // click area at the foot of the side picture
-    QFrame *StatusBar1 = nullptr;
-    std::array<QLabel *, 3> StatusPanels{}; // level, moves, lives
-
-    // Today's best game
-    QFrame *Panel2 = nullptr;
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-        *lbLevel = nullptr, *lbMoves = nullptr, *lbName = nullptr;
-    QFrame *Bevel1 = nullptr, *Bevel2 = nullptr;
-    QPushButton *Button1 = nullptr;
-
-    // Credits
-    QFrame *Panel3 = nullptr;
-    TImage *Image12 = nullptr, *Image13 = nullptr;
-    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
-        *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
-        *Label13 = nullptr, *Label14 = nullptr;
-
-    // Instructions
-    QFrame *Panel4 = nullptr;
-    TImage *Image14 = nullptr, *Image15 = nullptr;
-    QLabel *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label18 = nullptr,
-        *RichEdit1 = nullptr, *RichEdit2 = nullptr;
-    QPushButton *Button2 = nullptr;
-
-    QFileDialog *SaveDialog1 = nullptr;
-
-    // --- The main menu, shown only through MenuBar ---
-    QMenu *MainMenu1 = nullptr;
-    QMenu *Game1 = nullptr;
-    QAction *NewGame1 = nullptr, *N1 = nullptr, *RestartCurrentLevelloose1life1 = nullptr,
-        *N2 = nullptr, *Exit1 = nullptr;
-    QMenu *Options1 = nullptr, *Nothingyet1 = nullptr;
-    QAction *TechnoButtons1 = nullptr, *ChemicalRock1 = nullptr, *PlasmaStone1 = nullptr,
-        *SmileyFaces1 = nullptr, *Diamonds1 = nullptr;
-    QMenu *DifficultyLevel1 = nullptr;
-    QAction *Whatsthisgame1 = nullptr, *WhostheWimp1 = nullptr, *Begentletome1 = nullptr,
-        *Seasonedmoi1 = nullptr, *Bringiton1 = nullptr;
-    QMenu *Help1 = nullptr;
-    QAction *Howtoplay1 = nullptr, *About1 = nullptr;
-    QMenu *Special1 = nullptr, *BlockType1 = nullptr;
-    QAction *ExportLevel1 = nullptr, *ClearLevelDesign1 = nullptr, *Normal1 = nullptr,
-        *Blocker1 = nullptr;
-
-    // --- ActionList1: the keys Ctrl+N, Ctrl+R and Ctrl+I ---
-    QAction *NewGame = nullptr, *RestartLevel = nullptr, *Help = nullptr;
+    QFileDialog *SaveDialog1 = nullptr;  // the export's dialog, made anew for every export
 
     // --- Shared steps ---
     void LoadLevel(int level);
     void UpdateStatus();
     bool LevelSolved() const;
-    void StartGame();
+    // Every new game goes through here: at `level`, with full lives and no moves.
+    void StartGame(int level);
 
     // --- Board ---
     void BlockMouseDown(TBlock *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
                         int Y);
+    // The one door for a press of a tile, by its index: the mouse (BlockMouseDown), the
+    // keyboard's cursor and a screen reader's action all come through here.
+    void PressBlock(int index);
 
     // --- Level completion, next level, new game ---
     void ButNextLevelClick();
@@ -188,68 +130,23 @@ public:
     void Exit1Click();
     void FormDestroy();
 
-    // --- What the keyboard and a screen reader ask of the board ---
-    const BoardFlags &ShownBoard() const override { return Game.Board(); }
-    const std::array<TBlock *, TileCount> &BoardTiles() const override { return Blocks; }
-    QWidget *BoardArea() const override;
-    std::array<QWidget *, OverlayCount> BoardOverlays() const override;
-    bool BoardOpen() const override;
-    QWidget *CoverControl() const override;
-    int CursorTile() const override;
-
-protected:
-    // The first time the window comes to the front, a screen reader hears the level it opens on.
-    void changeEvent(QEvent *event) override;
-
 private:
+    void ConnectHandlers();
+    void BuildCursor();
     // The one way the screen follows the game: the tiles that changed, the status line, the
-    // overlays and the commands, after every step of the game.
+    // overlays and the commands, then what a screen reader hears, after every step of the game.
     void ShowGame(const TGameChanges &changes);
-    void ShowTiles(const std::vector<int> &tiles);
-    void ShowOverlays();
-    void ShowTodaysBest();
     // What the keys do now: the restart command closes while the board is not open, Escape
     // closes the instructions while they are up, and the keyboard's cursor follows.
     void ShowCommands();
-    // The restart command's two switches, the menu item and the key, always move together.
-    void SetRestartEnabled(bool enabled);
-    // What a screen reader is told of a step of the game, and of the cursor's place.
-    void TellTiles(const TGameChanges &changes);
-    void SpeakGame(const TGameChanges &changes);
-    void SpeakCursor(int index);
-    void SpeakEdge(int index);
-    void SpeakAnswer(BoardKey question, int index);
-    void SpeakLevel();
-    void Tell(const QString &text);
-    void TellHeldWords();
     // The completion steps after the board has closed: a tenth level's password.
     void AnnounceCompletion();
-
-    void BuildPictureHolders();
-    void BuildDesignedControls();
-    void BuildMainMenu();
-    void BuildActionList();
-    void BuildBestGamePanel();
-    void BuildCreditsPanel();
-    void BuildHelpPanel();
-    void BuildSaveDialog();
-    void BuildMenuBar();
-    void BuildBoard();
-    void BuildCursor();
-    void PlaceOverlays();
-    void SizeStatusPanels();
-    void ChooseTileSet(const TImage *lit, const TImage *background);
-    void StartGameAt(int level);
     void StartGameFromEntry(QAction *entry, int startLevel);
-    void MoveStartCheckMark(QAction *entry);
     void RunGameOver();
 
     bool FDestroyed = false;
     QAction *FCloseHelp = nullptr; // Escape while the instructions are up; made at their first showing
-    TTileNews FTileNews;           // what a screen reader has heard of the tiles
-    bool FToldKeys = false;        // how to play by keys has been told
-    bool FToldStart = false;       // the first level has been told
-    QStringList FHeldWords;        // what waits for the window to come to the front
+    TNarrator *FNarrator = nullptr;
 };
 
 extern TForm1 *Form1;

@@ -6,7 +6,7 @@
 #include "designer/designer.h"
 #include "rules/solver.h"
 #include "ui/access/boardaccessible.h"
-#include "ui/window/speakgame.h"
+#include "ui/window/narrator.h"
 #include "ui/access/boardcursor.h"
 
 #include <QAccessible>
@@ -187,7 +187,7 @@ void TestBoardAccessible::boardReadsAsATableOfTiles()
     const QPoint centre = form.Blocks[60]->mapToGlobal(QPoint(TileSize / 2, TileSize / 2));
     QCOMPARE(board->childAt(centre.x(), centre.y()), Cell(form, 60));
     Key(form, Qt::Key_Space);
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(board->childAt(centre.x(), centre.y())->object(), form.ImgLevelComplete);
 }
 
@@ -275,7 +275,7 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
         Key(form, Qt::Key_Space);
     else
         PressTile(form, 59);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     const QList<int> changed{48, 58, 59, 60, 70};
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
@@ -463,7 +463,7 @@ void TestBoardAccessible::tileActionPressesExactlyAsAClick()
     QVERIFY(action);
     QCOMPARE(action->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
     action->doAction(QAccessibleActionInterface::toggleAction());
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     TGame clicked;
     clicked.LoadLevel(1);
     clicked.Press(59);
@@ -495,7 +495,7 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     QVERIFY(form.Blocks[49]->State());
     Events().clear();
     Key(form, key);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     QCOMPARE(form.BoardCursor->Index(), 49);
     // 49 and the centre go dark, the three above light up: six lit.
     QCOMPARE(Spoken(), QStringList{QStringLiteral("dark, 5 tiles changed, 6 lit")});
@@ -509,7 +509,7 @@ void TestBoardAccessible::pressSpeaksTheTilesNewStateAndWhatItDid()
     QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&form, &repeat);
-    QCOMPARE(form.Moves, 4);
+    QCOMPARE(form.Game.State().Moves, 4);
     QCOMPARE(Spoken().size(), 2);
 
     QCOMPARE(PressSpokenText(true, false, 1, 1), QStringLiteral("lit, 1 tile changed, 1 lit"));
@@ -525,7 +525,7 @@ void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
     QVERIFY(form.Blocks[60]->Blocker() && !form.Blocks[59]->Blocker());
     Events().clear();
     PressTile(form, 59);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     QVERIFY(!HeardAbout(QAccessible::StateChanged).contains(form.Blocks[60]));
     QVERIFY(!HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     QVERIFY(!HeardAbout(QAccessible::StateChanged).isEmpty());
@@ -539,7 +539,7 @@ void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
     PressTile(form, 59);
     Events().clear();
     Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 2);
+    QCOMPARE(form.Game.State().Lives, 2);
     const QList<int> changed{48, 58, 59, 60, 70};
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
@@ -554,7 +554,7 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     TForm1 &form = windows.Form;
     for (int k = 0; k < StartLives; ++k)
         Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 0);
+    QCOMPARE(form.Game.State().Lives, 0);
     PressTile(form, 59); // the board as lost differs from level 1 in these tiles
     const QList<int> pressed{48, 58, 59, 60, 70};
 
@@ -571,7 +571,7 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
 
     Events().clear();
     Key(form, Qt::Key_Space);
-    QCOMPARE(form.CurrentLevel, 1);
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
     QVERIFY(form.Panel2->isHidden());
     QCOMPARE(TilesTold(form, QAccessible::StateChanged), pressed);
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
@@ -613,7 +613,7 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     Key(form, Qt::Key_Right); // the cursor on the centre tile, whose press solves level 1
     Events().clear();
     Key(form, Qt::Key_Space);
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
     // The press and the level closing are two steps, each heard with its own words.
     QCOMPARE(Spoken(), QStringList({QStringLiteral("dark, 5 tiles changed, 0 lit"),
@@ -621,7 +621,7 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
 
     Events().clear();
     Key(form, Qt::Key_Space);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QCOMPARE(Spoken(), QStringList{QStringLiteral("Level 2, 25 lit, 3 lives")});
     QVERIFY(form.BoardCursor->Shown());
 
@@ -635,15 +635,15 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     answerer.Queue(Answer::Type(QStringLiteral("Ada"), Answer::Enter));
     Key(form, Qt::Key_R, Qt::ControlModifier);
     Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 0);
+    QCOMPARE(form.Game.State().Lives, 0);
     Events().clear();
     Key(form, Qt::Key_R, Qt::ControlModifier);
     QTRY_VERIFY(!form.Panel2->isHidden());
-    QCOMPARE(form.BestLevel, 2);
+    QCOMPARE(form.Game.State().BestLevel, 2);
     QCOMPARE(form.focusWidget(), form.Button1);
     // Said once the window is back at the front, after the name dialog.
     QTRY_VERIFY(LastSpoken().startsWith(QLatin1String("Today's best game")));
-    QCOMPARE(form.BestMoves, 1);
+    QCOMPARE(form.Game.State().BestMoves, 1);
     QCOMPARE(LastSpoken(), QStringLiteral("Today's best game, Level 2, 1 move, Ada"));
 }
 
@@ -653,8 +653,7 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.CurrentLevel = 50;
-    form.StartGame();
+    form.StartGame(50);
     Key(form, Qt::Key_Right);
     TGame solver;
     solver.LoadLevel(50);

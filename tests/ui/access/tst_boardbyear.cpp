@@ -144,7 +144,7 @@ void TestBoardByEar::movingKeysTakeTheCursorOrSayTheEdge()
         QCOMPARE(Spoken(), QStringList{said});
     }
     QVERIFY(BoardOf(form) == board);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 void TestBoardByEar::askingKeysTellTheBoardAndChangeNothing_data()
@@ -184,9 +184,9 @@ void TestBoardByEar::askingKeysTellTheBoardAndChangeNothing()
     QCOMPARE(FocusTold(form), QList<int>{});
     QVERIFY(BoardOf(form) == board);
     QVERIFY(form.Game.Board() == board);
-    QCOMPARE(form.Moves, 1);
-    QCOMPARE(form.Lives, StartLives);
-    QCOMPARE(form.CurrentLevel, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
+    QCOMPARE(form.Game.State().Lives, StartLives);
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
 }
 
 // Guards against a question lost to the first key, which only shows the cursor: asked at once,
@@ -200,16 +200,16 @@ void TestBoardByEar::askingKeyAsTheFirstKeyIsAnsweredAtOnce()
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(FocusTold(form), QList<int>{CursorStartTile});
     QCOMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level 1, 0 moves, 3 lives, 5 lit")}));
-    QCOMPARE(form.Moves, 0);
-    QVERIFY(!form.GameInProgress);
+    QCOMPARE(form.Game.State().Moves, 0);
+    QVERIFY(!form.Game.State().GameInProgress);
 
     // Over a closed board nothing is asked.
     Key(form, Qt::Key_Space); // the centre tile solves level 1
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     Events().clear();
     Key(form, Qt::Key_L);
     QCOMPARE(Spoken(), QStringList{});
-    QCOMPARE(form.CurrentLevel, 1);
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
 }
 
 // Guards against a lit blocker counted or listed as lit, or stopped on by N: no press can put it
@@ -300,14 +300,14 @@ void TestBoardByEar::tabGoesRoundTheBoardAndTheLink()
         Key(form, Qt::Key_Up);
         QCOMPARE(form.BoardCursor->Index(), at - BoardSize);
     }
-    QCOMPARE(form.Moves, 0);
+    QCOMPARE(form.Game.State().Moves, 0);
     Key(form, Qt::Key_Down);
 
     // Covered, the board is no stop: Tab goes round what covers it.
     Key(form, Qt::Key_Down);
     QCOMPARE(form.BoardCursor->Index(), CursorStartTile);
     Key(form, Qt::Key_Space); // the centre tile solves level 1
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(form.BoardPanel->focusPolicy(), Qt::NoFocus);
     for (int k = 0; k < 3; ++k) {
         Key(form, key, Qt::KeyboardModifiers(modifiers));
@@ -345,7 +345,7 @@ void TestBoardByEar::keysComeBackToTheBoardAfterABoxOrAMenu()
     Key(form, Qt::Key_Up); // shows the cursor
     Key(form, Qt::Key_Up);
     Key(form, Qt::Key_Space); // 49: a game in progress, 6 lit
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     Events().clear();
 
     if (way == u"about") {
@@ -391,7 +391,7 @@ void TestBoardByEar::keysComeBackToTheBoardAfterABoxOrAMenu()
     QVERIFY(!QApplication::activePopupWidget() && !QApplication::activeModalWidget());
     QTRY_VERIFY(FocusTold(form).contains(49));
     QVERIFY(form.BoardCursor->Shown());
-    QCOMPARE(form.CurrentLevel, level);
+    QCOMPARE(form.Game.State().CurrentLevel, level);
     if (said.isEmpty()) {
         QTest::qWait(400); // past the wait for words held while the window was behind
         QCOMPARE(Spoken(), QStringList{});
@@ -423,11 +423,11 @@ void TestBoardByEar::cursorsTileIsToldAgainWhenTheCursorShowsAgain()
     ModalAnswerer answerer;
     Key(form, Qt::Key_Right);
     Key(form, Qt::Key_Space); // the centre tile solves level 1
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QVERIFY(!form.BoardCursor->Shown());
     Events().clear();
     Key(form, Qt::Key_Space); // on the next-level button
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QCOMPARE(FocusTold(form), QList<int>{CursorStartTile});
 
     Key(form, Qt::Key_Up);
@@ -446,7 +446,7 @@ void TestBoardByEar::cursorsTileIsToldAgainWhenTheCursorShowsAgain()
     QVERIFY(!form.BoardCursor->Shown());
     Events().clear();
     Key(form, Qt::Key_Return);
-    QCOMPARE(form.CurrentLevel, 1);
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(FocusTold(form), QList<int>{49});
 }

@@ -223,8 +223,8 @@ void TestBoardCursor::firstKeyShowsTheCursorOnTheCentreTileAndDoesNothingElse()
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(form.BoardCursor->Index(), CursorStartTile);
     QCOMPARE(StatesOf(form), before);
-    QCOMPARE(form.Moves, 0);
-    QVERIFY(!form.GameInProgress);
+    QCOMPARE(form.Game.State().Moves, 0);
+    QVERIFY(!form.Game.State().GameInProgress);
     // The frame is the only change on screen, and it sits on the centre tile.
     const QImage shown = Grab(form);
     QVERIFY(shown != untouched);
@@ -246,25 +246,25 @@ void TestBoardCursor::keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen()
         QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
         for (int tile : levelTwo)
             PressTile(form, tile);
-        QVERIFY(form.LevelComplete);
+        QVERIFY(form.Game.State().LevelComplete);
         mouseSolved = Grab(form);
         QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
-        QCOMPARE(form.CurrentLevel, 3);
+        QCOMPARE(form.Game.State().CurrentLevel, 3);
         mouseNext = Grab(form);
     }
     GameWindows windows;
     TForm1 &form = windows.Form;
     Key(form, Qt::Key_Space); // shows the cursor on tile 60
     Key(form, Qt::Key_Space); // and presses it: level 1 is solved
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     Key(form, Qt::Key_Return);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     for (int tile : levelTwo) {
         QVERIFY(WalkTo(form, tile));
         Key(form, Qt::Key_Space);
     }
-    QVERIFY(form.LevelComplete);
-    QCOMPARE(form.Moves, int(levelTwo.size()) + 1);
+    QVERIFY(form.Game.State().LevelComplete);
+    QCOMPARE(form.Game.State().Moves, int(levelTwo.size()) + 1);
     // The closed board shows no cursor; the next-level button shows that it has the keys.
     QVERIFY(!form.BoardCursor->Shown());
     const QImage keyboardSolved = Grab(form);
@@ -273,7 +273,7 @@ void TestBoardCursor::keyboardPlayOfLevelsOneAndTwoEndsOnTheMouseScreen()
     QCOMPARE(WithoutRect(keyboardSolved, button), WithoutRect(mouseSolved, button));
 
     Key(form, Qt::Key_Return);
-    QCOMPARE(form.CurrentLevel, 3);
+    QCOMPARE(form.Game.State().CurrentLevel, 3);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(form.BoardCursor->Index(), levelTwo.back());
     const QImage keyboardNext = Grab(form);
@@ -299,7 +299,7 @@ void TestBoardCursor::arrowsWalkTheRealBoardAndStopAtItsEdges()
     for (int k = 0; k < 2 * BoardSize; ++k)
         Key(form, k % 2 ? Qt::Key_Down : Qt::Key_Left);
     QCOMPARE(form.BoardCursor->Index(), 120 - 10);
-    QCOMPARE(form.Moves, 0);
+    QCOMPARE(form.Game.State().Moves, 0);
 }
 
 // Guards against the keyboard pressing a blocker that the mouse cannot press.
@@ -313,12 +313,12 @@ void TestBoardCursor::blockerUnderTheCursorTakesNoPress()
     const QList<bool> before = StatesOf(form);
     Key(form, Qt::Key_Return);
     QCOMPARE(StatesOf(form), before);
-    QCOMPARE(form.Moves, 0);
-    QVERIFY(form.GameInProgress); // a press on a blocker still counts as playing, as with the mouse
+    QCOMPARE(form.Game.State().Moves, 0);
+    QVERIFY(form.Game.State().GameInProgress); // a press on a blocker still counts as playing, as with the mouse
 
     Key(form, Qt::Key_Left);
     Key(form, Qt::Key_Space); // 59 inverts, and flips the blocker's state unseen
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     QCOMPARE(form.Blocks[60]->State(), !before[60]);
     QCOMPARE(form.Blocks[58]->State(), !before[58]);
 }
@@ -393,14 +393,14 @@ void TestBoardCursor::mousePressHidesTheCursorUntilTheNextKey()
     QCOMPARE(form.BoardCursor->Index(), 61);
     PressTile(form, 0);
     QVERIFY(!form.BoardCursor->Shown());
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     const QList<bool> before = StatesOf(form);
     Key(form, Qt::Key_Space); // shows the cursor again where it was, and presses nothing
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(form.BoardCursor->Index(), 61);
     QCOMPARE(StatesOf(form), before);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against the cursor going back to the centre whenever the board is loaded again.
@@ -412,16 +412,16 @@ void TestBoardCursor::cursorStaysAcrossRestartNewGameAndNextLevel()
     Key(form, Qt::Key_Up);
     Key(form, Qt::Key_Up);
     Key(form, Qt::Key_Space); // 49: level 1 stays unsolved
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 2);
+    QCOMPARE(form.Game.State().Lives, 2);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(form.BoardCursor->Index(), 49);
 
     answerer.Queue(Answer::Yes());
     Key(form, Qt::Key_N, Qt::ControlModifier);
-    QTRY_COMPARE(form.Lives, 3);
+    QTRY_COMPARE(form.Game.State().Lives, 3);
     QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(form.BoardCursor->Shown());
@@ -430,7 +430,7 @@ void TestBoardCursor::cursorStaysAcrossRestartNewGameAndNextLevel()
     Key(form, Qt::Key_Down);
     Key(form, Qt::Key_Space); // 60 solves level 1
     Key(form, Qt::Key_Space); // on the next-level button
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QCOMPARE(form.BoardCursor->Index(), 60);
 }
 
@@ -450,18 +450,18 @@ void TestBoardCursor::nextLevelButtonTakesTheKeysAndTheCursorComesBack()
     TForm1 &form = windows.Form;
     Key(form, key);
     Key(form, key);
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(QApplication::focusWidget(), form.ButNextLevel);
     QVERIFY(!form.BoardCursor->Shown());
     Key(form, Qt::Key_Left); // the closed board takes no arrow
     QCOMPARE(form.BoardCursor->Index(), 60);
 
     Key(form, key);
-    QCOMPARE(form.CurrentLevel, 2);
-    QVERIFY(!form.LevelComplete);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
+    QVERIFY(!form.Game.State().LevelComplete);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(QApplication::focusWidget(), form.BoardPanel); // the hidden button lets the keys go
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
     Key(form, Qt::Key_Right);
     QCOMPARE(form.BoardCursor->Index(), 61);
 }
@@ -479,7 +479,7 @@ void TestBoardCursor::bestGameButtonTakesTheKeysAfterTheGameOver()
     Key(form, Qt::Key_Space); // 71: level 1 stays unsolved
     for (int restart = 0; restart < StartLives; ++restart)
         Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 0);
+    QCOMPARE(form.Game.State().Lives, 0);
     Key(form, Qt::Key_R, Qt::ControlModifier); // no life left: the game is over
     QTRY_VERIFY(form.Panel2->isVisible());
     QCOMPARE(answerer.Shown.size(), 2);
@@ -490,8 +490,8 @@ void TestBoardCursor::bestGameButtonTakesTheKeysAfterTheGameOver()
 
     Key(form, Qt::Key_Return);
     QVERIFY(!form.Panel2->isVisible());
-    QVERIFY(!form.GameOver);
-    QCOMPARE(form.Lives, StartLives);
+    QVERIFY(!form.Game.State().GameOver);
+    QCOMPARE(form.Game.State().Lives, StartLives);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(form.BoardCursor->Index(), 71);
 }
@@ -546,9 +546,9 @@ void TestBoardCursor::spaceAfterClickingTheNextLevelButtonSkipsNoLevel()
     TForm1 &form = windows.Form;
     PressTile(form, 60);
     QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     Key(form, Qt::Key_Space);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QVERIFY(form.BoardCursor->Shown());
 }
 
@@ -567,18 +567,18 @@ void TestBoardCursor::panelButtonTakesTheFirstKeyAfterTheMouse()
     GameWindows windows;
     TForm1 &form = windows.Form;
     PressTile(form, 60); // solves level 1
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QVERIFY(!form.BoardCursor->Shown());
     QTest::sendKeyEvent(QTest::Press, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
-    QCOMPARE(form.CurrentLevel, 2);
-    QVERIFY(!form.LevelComplete);
-    const int moves = form.Moves;
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
+    QVERIFY(!form.Game.State().LevelComplete);
+    const int moves = form.Game.State().Moves;
     // The key held down: the repeats reach the board, which they do not press either.
     QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
     QApplication::sendEvent(&form, &repeat);
     QTest::sendKeyEvent(QTest::Release, form.windowHandle(), Qt::Key(key), QString(), Qt::NoModifier);
-    QCOMPARE(form.CurrentLevel, 2);
-    QCOMPARE(form.Moves, moves);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
+    QCOMPARE(form.Game.State().Moves, moves);
     QVERIFY(form.BoardCursor->Shown());
 }
 
@@ -590,9 +590,9 @@ void TestBoardCursor::clickOnTheNextLevelButtonHidesTheCursor()
     TForm1 &form = windows.Form;
     Key(form, Qt::Key_Space);
     Key(form, Qt::Key_Space); // solves level 1
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QVERIFY(!form.BoardCursor->Shown());
     const QList<bool> before = StatesOf(form);
     Key(form, Qt::Key_Space); // shows the cursor, where it was left, and presses nothing
@@ -634,7 +634,7 @@ void TestBoardCursor::menuModeAndOpenMenusKeepTheKeys()
     QTRY_COMPARE(QApplication::focusWidget(), form.BoardPanel);
     QVERIFY(!form.MenuBar->findChild<QMenuBar *>()->activeAction());
     QCOMPARE(form.BoardCursor->Index(), 49);
-    QCOMPARE(form.Moves, 0);
+    QCOMPARE(form.Game.State().Moves, 0);
 
     // Out of the menus, the board has its keys again.
     Key(form, Qt::Key_Up);
@@ -667,7 +667,7 @@ void TestBoardCursor::noBoardKeyActsBehindAModalBox()
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(form.BoardCursor->Index(), 71);
     QCOMPARE(StatesOf(form), before);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against modified keys, or keys over the instructions, moving or pressing on the board.
@@ -690,7 +690,7 @@ void TestBoardCursor::keysWithModifiersOrOverTheInstructionsLeaveTheBoardAlone()
     Key(form, Qt::Key_Up);
     QCOMPARE(form.BoardCursor->Index(), 60);
     QCOMPARE(StatesOf(form), before);
-    QCOMPARE(form.Moves, 0);
+    QCOMPARE(form.Game.State().Moves, 0);
     Key(form, Qt::Key_Space); // the instructions' own button has the keys
     QVERIFY(!form.Panel4->isVisible());
     QVERIFY(form.BoardCursor->Shown());
@@ -707,14 +707,14 @@ void TestBoardCursor::shortcutsStillActWhileTheCursorIsShown()
     Key(form, Qt::Key_Left);
     Key(form, Qt::Key_Space); // 59: level 1 stays unsolved
     Key(form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 2);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Lives, 2);
+    QCOMPARE(form.Game.State().Moves, 1);
     QVERIFY(form.BoardCursor->Shown());
     Key(form, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(form.Panel4->isVisible());
     answerer.Queue(Answer::Yes());
     Key(form, Qt::Key_N, Qt::ControlModifier);
-    QTRY_COMPARE(form.Lives, StartLives);
+    QTRY_COMPARE(form.Game.State().Lives, StartLives);
     QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
     QVERIFY(!form.Panel4->isVisible());
     QVERIFY(form.BoardCursor->Shown());

@@ -169,14 +169,14 @@ void TestPanelsAccessible::linkShowsTheFocusOnlyWhenTheKeysBringIt()
     QVERIFY(!form.Image16->hasFocus());
     QTest::keyClick(form.windowHandle(), Qt::Key_Right); // the cursor shows
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     // The next-level button has the keys and is hidden as it takes them: they do not pass on.
     form.LoadLevel(1);
     PressTile(form, 60);
     QVERIFY(form.ButNextLevel->isVisible());
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
-    QCOMPARE(form.CurrentLevel, 2);
+    QCOMPARE(form.Game.State().CurrentLevel, 2);
     QVERIFY(QApplication::focusWidget() != form.Image16);
     QTest::keyClick(form.windowHandle(), Qt::Key_Space);
     QCOMPARE(FBrowser.Opened.size(), 1); // the click above, nothing more

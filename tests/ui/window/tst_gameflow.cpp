@@ -5,6 +5,7 @@
 #include "rules/design.h"
 #include "rules/solver.h"
 #include "rules/flow.h"
+#include "ui/dialogs/dialogplace.h"
 
 #include <QAction>
 #include <QLabel>
@@ -64,12 +65,11 @@ QAction *Entry(const TForm1 &form, const QString &name)
 // name dialog are answered from what is queued.
 void LoseGameAt(TForm1 &form, ModalAnswerer &answerer, int level, int moves)
 {
-    form.CurrentLevel = level;
-    form.StartGame();
+    form.StartGame(level);
     for (int k = 0; k < moves; ++k)
         PressTile(form, 0);
     LoseToTodaysBest(form, answerer);
-    QVERIFY(form.GameOver);
+    QVERIFY(form.Game.State().GameOver);
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void TestGameFlow::solvedLevelClosesTheBoardAndTheNextLevelKeepsLivesAndMoves()
     QCOMPARE(Status(form), (QStringList{"Level : 2", "Moves : 2", "Lives : 2"}));
     QVERIFY(!form.ImgLevelComplete->isVisible());
     QVERIFY(!form.ButNextLevel->isVisible());
-    QVERIFY(!form.LevelComplete);
+    QVERIFY(!form.Game.State().LevelComplete);
     QCOMPARE(Restart(form), QStringLiteral("on"));
     QCOMPARE(answerer.Shown, QStringList());
 }
@@ -175,7 +175,7 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
     QCOMPARE(answerer.Titles, QStringList{"Message from Tessaro"});
     QCOMPARE(markWhileShown, QStringList{"Whatsthisgame1"});
     QCOMPARE(CheckedEntry(form), entry);
-    QVERIFY(!IsUnlocked(form.Game, level + 1));
+    QVERIFY(!form.Game.Unlocked(level + 1));
 
     const QString solved = DesignOf(BoardOf(form));
     PressTile(form, 0);
@@ -185,7 +185,7 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
     QCOMPARE(answerer.Shown, (QStringList{announcement, announcement, NewGameQuestion}));
-    QCOMPARE(form.CurrentLevel, level + 1);
+    QCOMPARE(form.Game.State().CurrentLevel, level + 1);
     QCOMPARE(DesignOf(BoardOf(form)), Design(level + 1));
     QCOMPARE(CheckedEntry(form), entry);
 }
@@ -204,14 +204,14 @@ void TestGameFlow::lastLevelShowsTheCreditsAndGoesNoFurther()
     QCOMPARE(Restart(form), QStringLiteral("off"));
     const QString solved = DesignOf(BoardOf(form));
     form.ButNextLevel->click();
-    QCOMPARE(form.CurrentLevel, 50);
-    QVERIFY(form.LevelComplete);
+    QCOMPARE(form.Game.State().CurrentLevel, 50);
+    QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(DesignOf(BoardOf(form)), solved);
 
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
     QCOMPARE(answerer.Shown, QStringList{NewGameQuestion});
-    QCOMPARE(form.CurrentLevel, 41);
+    QCOMPARE(form.Game.State().CurrentLevel, 41);
     QCOMPARE(DesignOf(BoardOf(form)), Design(41));
     QVERIFY(!form.Panel3->isVisible());
 }
@@ -264,13 +264,13 @@ void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress()
     if (started == 0) {
         QCOMPARE(DesignOf(BoardOf(form)), board);
         QCOMPARE(Status(form), status);
-        QVERIFY(form.GameInProgress);
+        QVERIFY(form.Game.State().GameInProgress);
         return;
     }
     QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QCOMPARE(Status(form), (QStringList{QStringLiteral("Level : %1").arg(started), "Moves : 0",
                                         "Lives : 3"}));
-    QVERIFY(!form.GameInProgress);
+    QVERIFY(!form.Game.State().GameInProgress);
     QCOMPARE(Restart(form), QStringLiteral("on"));
 }
 
@@ -283,14 +283,13 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     ModalAnswerer answerer;
     QStringList boardsWhileShown;
     answerer.Look = [&](QWidget *) { boardsWhileShown << DesignOf(BoardOf(form)); };
-    form.CurrentLevel = 3;
-    form.StartGame();
+    form.StartGame(3);
     PressTile(form, 0);
     PressTile(form, 0);
     PressTile(form, 1);
     for (int lives : {2, 1, 0}) {
         PressCtrl(form, Qt::Key_R);
-        QCOMPARE(form.Lives, lives);
+        QCOMPARE(form.Game.State().Lives, lives);
         QCOMPARE(DesignOf(BoardOf(form)), Design(3));
     }
     QCOMPARE(answerer.Shown, QStringList());
@@ -305,7 +304,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     QCOMPARE(boardsWhileShown, (QStringList{Design(52), Design(52)}));
     QCOMPARE(DesignOf(BoardOf(form)), Design(51));
     QCOMPARE(Status(form), status);
-    QCOMPARE(form.CurrentLevel, 3);
+    QCOMPARE(form.Game.State().CurrentLevel, 3);
     QVERIFY(form.Panel2->isVisible());
     QCOMPARE(form.lbLevel->text(), QStringLiteral("3"));
     QCOMPARE(form.lbMoves->text(), QStringLiteral("3"));
@@ -373,7 +372,7 @@ void TestGameFlow::gameOverComparesWithTodaysBest()
     QCOMPARE(answerer.Shown, secondShown);
     QCOMPARE((QStringList{form.lbLevel->text(), form.lbMoves->text(), form.lbName->text()}), panel);
     QVERIFY(form.Panel2->isVisible());
-    QCOMPARE(form.CurrentLevel, secondLevel);
+    QCOMPARE(form.Game.State().CurrentLevel, secondLevel);
 }
 
 // Guards against trimming, a cut through an emoji, markup read from a name, and a long or odd
@@ -455,14 +454,14 @@ void TestGameFlow::panelNewGameStartsAtTheBlockOfTheLevelReached()
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     LoseGameAt(form, answerer, reached, moves);
-    QCOMPARE(form.Moves, moves);
+    QCOMPARE(form.Game.State().Moves, moves);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
-    QCOMPARE(form.CurrentLevel, started);
+    QCOMPARE(form.Game.State().CurrentLevel, started);
     QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QVERIFY(!form.Panel2->isVisible());
-    QVERIFY(!form.LevelComplete);
-    QVERIFY(!form.GameOver);
+    QVERIFY(!form.Game.State().LevelComplete);
+    QVERIFY(!form.Game.State().GameOver);
     QCOMPARE(Restart(form), QStringLiteral("on"));
 }
 
@@ -530,16 +529,16 @@ void TestGameFlow::startEntryAsksFirstThenTheExactPassword()
         QCOMPARE(DesignOf(BoardOf(form)), board);
         QCOMPARE(Status(form), status);
         QCOMPARE(CheckedEntry(form), QStringLiteral("Whatsthisgame1"));
-        QVERIFY(!IsUnlocked(form.Game, 11));
+        QVERIFY(!form.Game.Unlocked(11));
         return;
     }
     QCOMPARE(DesignOf(BoardOf(form)), Design(started));
     QCOMPARE(Status(form), (QStringList{QStringLiteral("Level : %1").arg(started), "Moves : 0",
                                         "Lives : 3"}));
     QCOMPARE(CheckedEntry(form), entry);
-    QVERIFY(IsUnlocked(form.Game, started));
+    QVERIFY(form.Game.Unlocked(started));
     if (started < 41)
-        QVERIFY(!IsUnlocked(form.Game, started + 10));
+        QVERIFY(!form.Game.Unlocked(started + 10));
 }
 
 // Guards against a password that opens only its own start, or opens a higher one.
@@ -579,7 +578,7 @@ void TestGameFlow::passwordOpensItsStartAndEveryLowerOne()
         QCOMPARE(answerer.Shown, (isOpen ? QStringList{QuitQuestion}
                                          : QStringList{QuitQuestion, PasswordDialog}));
         if (isOpen) {
-            QCOMPARE(form.CurrentLevel, starts[k]);
+            QCOMPARE(form.Game.State().CurrentLevel, starts[k]);
             QCOMPARE(CheckedEntry(form), QString::fromLatin1(entries[k]));
         }
     }

@@ -6,6 +6,7 @@
 #include "ui/widgets/image.h"
 #include "rules/solver.h"
 #include "rules/flow.h"
+#include "ui/dialogs/dialogplace.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
 #include "ui/widgets/linklabel.h"
@@ -218,7 +219,7 @@ void TestLooks::tileSetDressesEveryTileAndKeepsItsState()
     std::array<bool, TileCount> states{};
     for (int k = 0; k < TileCount; ++k)
         states[k] = form.Blocks[k]->State();
-    const int moves = form.Moves;
+    const int moves = form.Game.State().Moves;
     const QString movesText = form.StatusPanels[1]->text();
 
     form.findChild<QAction *>(entry)->trigger();
@@ -245,7 +246,7 @@ void TestLooks::tileSetDressesEveryTileAndKeepsItsState()
         (tile->Blocker() ? blockers : tile->State() ? litTiles : darkTiles) += 1;
     }
     QVERIFY(litTiles > 0 && darkTiles > 0 && blockers > 0);
-    QCOMPARE(form.Moves, moves);
+    QCOMPARE(form.Game.State().Moves, moves);
     QCOMPARE(form.StatusPanels[1]->text(), movesText);
     QCOMPARE(form.Panel4->isVisible(), underInstructions);
 }
@@ -368,8 +369,8 @@ void TestLooks::instructionsCoverEveryPhaseAndCloseHelpReopensRestartOnlyInPlay(
     const bool credits = form.Panel3->isVisible();
     QCOMPARE(bestGame, phase == GameIsOver);
     QCOMPARE(credits, phase == CreditsShown);
-    const int moves = form.Moves;
-    const int lives = form.Lives;
+    const int moves = form.Game.State().Moves;
+    const int lives = form.Game.State().Lives;
     const QStringList shown = answerer.Shown;
 
     if (fromMenu)
@@ -382,7 +383,7 @@ void TestLooks::instructionsCoverEveryPhaseAndCloseHelpReopensRestartOnlyInPlay(
     QVERIFY(ClickLandsOn(form, form.Panel4, middleTile));
     QVERIFY(ClickLandsOn(form, form.Panel4, form.Blocks[0]->geometry().center()));
     PressCtrl(form, Qt::Key_R);
-    QCOMPARE(form.Lives, lives);
+    QCOMPARE(form.Game.State().Lives, lives);
 
     QTest::mouseClick(form.Button2, Qt::LeftButton);
     QVERIFY(form.Panel4->isHidden());
@@ -392,7 +393,7 @@ void TestLooks::instructionsCoverEveryPhaseAndCloseHelpReopensRestartOnlyInPlay(
     QCOMPARE(form.ButNextLevel->isVisible(), button);
     QCOMPARE(form.Panel2->isVisible(), bestGame);
     QCOMPARE(form.Panel3->isVisible(), credits);
-    QCOMPARE(form.Moves, moves);
+    QCOMPARE(form.Game.State().Moves, moves);
     QCOMPARE(answerer.Shown, shown);
     if (phase == InPlay)
         QVERIFY(ClickLandsOn(form, form.Blocks[60], middleTile));

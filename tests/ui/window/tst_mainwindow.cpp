@@ -125,7 +125,7 @@ void TestMainWindow::startsAtLevelOneWithEverythingInPlace()
     GameWindows windows;
     TForm1 &form = windows.Form;
     QCOMPARE(form.windowTitle(), QStringLiteral("Tessaro"));
-    QCOMPARE(DesignOf(BoardOf(form)), form.LevelList->LevelData[0]);
+    QCOMPARE(DesignOf(BoardOf(form)), form.Game.LevelList->LevelData[0]);
     QCOMPARE(form.StatusPanels[0]->text(), QStringLiteral("Level : 1"));
     QCOMPARE(form.StatusPanels[1]->text(), QStringLiteral("Moves : 0"));
     QCOMPARE(form.StatusPanels[2]->text(), QStringLiteral("Lives : 3"));
@@ -206,8 +206,8 @@ void TestMainWindow::pressInvertsTheTilesAndCountsAMove()
         if (form.Blocks[k]->State() != before[k])
             differ << k;
     QCOMPARE(differ, changed);
-    QCOMPARE(form.Moves, 1);
-    QVERIFY(form.GameInProgress);
+    QCOMPARE(form.Game.State().Moves, 1);
+    QVERIFY(form.Game.State().GameInProgress);
     QCOMPARE(form.StatusPanels[1]->text(), QStringLiteral("Moves : 1"));
 
     PressTile(form, pressed); // the same press again restores the board
@@ -233,13 +233,13 @@ void TestMainWindow::blockerNeighbourFlipsUnseenAndABlockerTakesNoPress()
     QCOMPARE(centre->State(), !centreState);
     QCOMPARE(centre->Picture().toImage(), blockerFace);
     QCOMPARE(form.Blocks[58]->State(), !leftState);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     const QString board = DesignOf(BoardOf(form));
     PressTile(form, 60); // a blocker takes no press and counts no move
     QCOMPARE(centre->State(), !centreState);
     QCOMPARE(DesignOf(BoardOf(form)), board);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against completion found before, or not on, the press that solves.
@@ -250,12 +250,12 @@ void TestMainWindow::levelOneIsSolvedByThePressOnTileSixty()
     QVERIFY(!form.LevelSolved());
     PressTile(form, 0);
     PressTile(form, 0);
-    QVERIFY(!form.LevelComplete);
+    QVERIFY(!form.Game.State().LevelComplete);
     QVERIFY(form.RestartLevel->isEnabled());
     PressTile(form, 60);
     QVERIFY(form.LevelSolved());
-    QVERIFY(form.LevelComplete);
-    QCOMPARE(form.Moves, 3);
+    QVERIFY(form.Game.State().LevelComplete);
+    QCOMPARE(form.Game.State().Moves, 3);
     QVERIFY(form.ImgLevelComplete->isVisible());
     QVERIFY(form.ButNextLevel->isVisible());
     QVERIFY(!form.RestartLevel->isEnabled());
@@ -268,18 +268,18 @@ void TestMainWindow::closedBoardTakesNoPress()
     GameWindows windows;
     TForm1 &form = windows.Form;
     PressTile(form, 60);
-    QVERIFY(form.LevelComplete);
+    QVERIFY(form.Game.State().LevelComplete);
     PressTile(form, 0);
     PressTile(form, 120, Qt::RightButton);
     QVERIFY(!form.Blocks[0]->State());
     QVERIFY(!form.Blocks[120]->State());
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     // A press inside the banner goes to the banner, not to the tile under it.
     const QPoint inBanner = form.ImgLevelComplete->geometry().center();
     QTest::mouseClick(form.ImgLevelComplete, Qt::LeftButton, {},
                       form.ImgLevelComplete->mapFrom(form.BoardPanel, inBanner));
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against a game-over board that takes presses or forgets that a tile was pressed.
@@ -289,18 +289,18 @@ void TestMainWindow::pressAfterGameOverOnlyMarksTheGameInProgress()
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     LoseToTodaysBest(form, answerer);
-    QVERIFY(form.LevelComplete);
-    QVERIFY(form.GameOver);
-    QVERIFY(!form.GameInProgress);
-    const QString gameOverBoard = form.LevelList->LevelData[GameOverDesign - 1];
+    QVERIFY(form.Game.State().LevelComplete);
+    QVERIFY(form.Game.State().GameOver);
+    QVERIFY(!form.Game.State().GameInProgress);
+    const QString gameOverBoard = form.Game.LevelList->LevelData[GameOverDesign - 1];
     QCOMPARE(DesignOf(BoardOf(form)), gameOverBoard);
     // The left end of the lit band, beside today's best game: a tile the player can reach.
     constexpr int bandEnd = 3 * BoardSize + 1;
     QCOMPARE(form.BoardPanel->childAt(form.Blocks[bandEnd]->geometry().center()), form.Blocks[bandEnd]);
     PressTile(form, bandEnd);
     PressTile(form, 60);
-    QVERIFY(form.GameInProgress);
-    QCOMPARE(form.Moves, 0);
+    QVERIFY(form.Game.State().GameInProgress);
+    QCOMPARE(form.Game.State().Moves, 0);
     QVERIFY(form.Blocks[bandEnd]->State());
     QVERIFY(form.Blocks[60]->State()); // the lit band of the game-over board is untouched
     QCOMPARE(DesignOf(BoardOf(form)), gameOverBoard);
@@ -314,7 +314,7 @@ void TestMainWindow::loadingReplacesEveryTileFromTheDesign()
     TForm1 &form = windows.Form;
     for (int level : {31, 30, 41, 1}) {
         form.LoadLevel(level);
-        QCOMPARE(DesignOf(BoardOf(form)), form.LevelList->LevelData[level - 1]);
+        QCOMPARE(DesignOf(BoardOf(form)), form.Game.LevelList->LevelData[level - 1]);
     }
     QCOMPARE(form.Blocks[60]->Picture().toImage(), form.Image6->Picture().toImage());
 }
@@ -324,7 +324,7 @@ void TestMainWindow::loadErrorStopsAtTheBadTileAndIsReported()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    QString &design = form.LevelList->LevelData[1];
+    QString &design = form.Game.LevelList->LevelData[1];
     design[50] = u'x';
     ModalAnswerer answerer;
     PressTile(form, 60);
@@ -415,20 +415,20 @@ void TestMainWindow::shortcutsReachTheirCommandsOnlyWhileEnabled()
     PressTile(form, 60); // solved: the restart command is closed
     ModalAnswerer answerer;
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 3);
-    QVERIFY(form.LevelComplete);
+    QCOMPARE(form.Game.State().Lives, 3);
+    QVERIFY(form.Game.State().LevelComplete);
 
     answerer.Queue(Answer::Yes());
     QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier);
-    QTRY_VERIFY(!form.LevelComplete);
+    QTRY_VERIFY(!form.Game.State().LevelComplete);
     QCOMPARE(answerer.Shown, QStringList{"Are You Sure You Wish To Start A New Game?"});
-    QCOMPARE(form.CurrentLevel, 1);
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
     QVERIFY(QTest::qWaitForWindowActive(&form));
 
     PressTile(form, 0);
     QTest::keyClick(&form, Qt::Key_R, Qt::ControlModifier);
-    QCOMPARE(form.Lives, 2);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Lives, 2);
+    QCOMPARE(form.Game.State().Moves, 1);
 
     QTest::keyClick(&form, Qt::Key_I, Qt::ControlModifier);
     QVERIFY(form.Panel4->isVisible());
@@ -456,8 +456,8 @@ void TestMainWindow::noShortcutActsWhileAModalBoxIsOpen()
     form.NewGame->trigger(); // a game is in progress: the question comes up
     QVERIFY(keysTried);
     QVERIFY(!form.Panel4->isVisible());
-    QCOMPARE(form.Lives, 3);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Lives, 3);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against an exception crossing Qt's event loop or ending the program.
@@ -465,13 +465,13 @@ void TestMainWindow::exceptionInAHandlerIsShownAndTheGameGoesOn()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
-    form.LevelList->LevelData[0] = QStringLiteral("0?");
+    form.Game.LevelList->LevelData[0] = QStringLiteral("0?");
     ModalAnswerer answerer;
     QTest::keyClick(&form, Qt::Key_N, Qt::ControlModifier); // nothing pressed yet: no question
     QTRY_COMPARE(answerer.Shown, QStringList{"'?' is not a valid integer value."});
-    QCOMPARE(form.Lives, 3);
+    QCOMPARE(form.Game.State().Lives, 3);
     PressTile(form, 5);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 QTEST_MAIN(TestMainWindow)

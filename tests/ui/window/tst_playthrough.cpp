@@ -46,21 +46,21 @@ void TestPlaythrough::wholeGameIsPlayedLevelByLevelToTheCredits()
     ModalAnswerer answerer;
     int fewest = 0;
     for (int level = 1; level <= PlayableLevels; ++level) {
-        QCOMPARE(form.CurrentLevel, level);
-        const Solution solution = SolveDesign(form.LevelList->LevelData[level - 1]);
+        QCOMPARE(form.Game.State().CurrentLevel, level);
+        const Solution solution = SolveDesign(form.Game.LevelList->LevelData[level - 1]);
         QVERIFY2(solution.Solvable && solution.Fewest, qPrintable(QString::number(level)));
         fewest += int(solution.Presses.size());
         for (int tile : solution.Presses) {
-            QVERIFY(!form.LevelComplete);
+            QVERIFY(!form.Game.State().LevelComplete);
             PressTile(form, tile);
         }
-        QVERIFY2(form.LevelComplete, qPrintable(QString::number(level)));
+        QVERIFY2(form.Game.State().LevelComplete, qPrintable(QString::number(level)));
         if (level < PlayableLevels)
             QTest::mouseClick(form.ButNextLevel, Qt::LeftButton);
     }
     QVERIFY(form.Panel3->isVisible());
-    QCOMPARE(form.Moves, fewest);
-    QCOMPARE(form.Lives, 3);
+    QCOMPARE(form.Game.State().Moves, fewest);
+    QCOMPARE(form.Game.State().Lives, 3);
     QCOMPARE(form.StatusPanels[1]->text(), QStringLiteral("Moves : %1").arg(fewest));
     QCOMPARE(answerer.Shown, (QStringList{"Password for level 11 is: MARIGOLDS",
                                           "Password for level 21 is: WATERFALLS",
@@ -77,7 +77,7 @@ void TestPlaythrough::wholeGameIsPlayedLevelByLevelToTheCredits()
              (QStringList{"Changing the difficulty level requires starting a new game\n"
                           "Are you sure you want to quit the current game?",
                           "[Enter Level Password]"}));
-    QCOMPARE(form.CurrentLevel, PlayableLevels);
+    QCOMPARE(form.Game.State().CurrentLevel, PlayableLevels);
     QVERIFY(form.Panel3->isVisible());
 }
 
@@ -170,11 +170,11 @@ struct RandomPlayer
 
     void ExpectPress(int index)
     {
-        if (!Form.LevelComplete)
+        if (!Form.Game.State().LevelComplete)
             Expected = BoardAfterPress(Expected, index);
     }
 
-    void ExpectDesign(int level) { Expected = *ParseDesign(Form.LevelList->LevelData[level - 1]); }
+    void ExpectDesign(int level) { Expected = *ParseDesign(Form.Game.LevelList->LevelData[level - 1]); }
 
     void Restart()
     {
@@ -182,8 +182,8 @@ struct RandomPlayer
             PressCtrl(Form, Qt::Key_R); // a closed restart takes no key
             return;
         }
-        const int level = Form.CurrentLevel;
-        const bool lastLife = Form.Lives == 0;
+        const int level = Form.Game.State().CurrentLevel;
+        const bool lastLife = Form.Game.State().Lives == 0;
         if (Chance(50))
             PressCtrl(Form, Qt::Key_R);
         else
@@ -195,10 +195,10 @@ struct RandomPlayer
     void AfterPossibleNewGame(const BoardFlags &before)
     {
         const BoardFlags now = BoardOf(Form);
-        const BoardFlags design = *ParseDesign(Form.LevelList->LevelData[Form.CurrentLevel - 1]);
+        const BoardFlags design = *ParseDesign(Form.Game.LevelList->LevelData[Form.Game.State().CurrentLevel - 1]);
         if (DesignOf(now) == DesignOf(design) && DesignOf(now) != DesignOf(before)) {
-            QCOMPARE(Form.Moves, 0);
-            QCOMPARE(Form.Lives, StartLives);
+            QCOMPARE(Form.Game.State().Moves, 0);
+            QCOMPARE(Form.Game.State().Lives, StartLives);
             Expected = design;
         }
     }
@@ -223,16 +223,16 @@ struct RandomPlayer
             PressSomewhere(step == Step::DoubleClick);
             break;
         case Step::Solve:
-            if (!Form.LevelComplete && !Form.Panel4->isVisible()) {
+            if (!Form.Game.State().LevelComplete && !Form.Panel4->isVisible()) {
                 SolveOnTheTiles(Form);
                 Expected = BoardOf(Form);
-                QVERIFY(Form.LevelComplete);
+                QVERIFY(Form.Game.State().LevelComplete);
             }
             break;
         case Step::NextLevel:
             if (Form.ButNextLevel->isVisible() && !Form.Panel3->isVisible() && !Form.Panel4->isVisible()) {
                 QTest::mouseClick(Form.ButNextLevel, Qt::LeftButton);
-                ExpectDesign(Form.CurrentLevel);
+                ExpectDesign(Form.Game.State().CurrentLevel);
             }
             break;
         case Step::Restart:
@@ -273,20 +273,20 @@ struct RandomPlayer
     // The game's invariants; an empty text means they all hold.
     QString Broken() const
     {
-        const bool open = !Form.LevelComplete && !Form.ImgLevelComplete->isVisible()
+        const bool open = !Form.Game.State().LevelComplete && !Form.ImgLevelComplete->isVisible()
                           && !Form.Panel2->isVisible() && !Form.Panel4->isVisible();
         if (Form.RestartLevel->isEnabled() != Form.RestartCurrentLevelloose1life1->isEnabled())
             return QStringLiteral("the restart item and key disagree");
         if (Form.RestartLevel->isEnabled() != open)
             return QStringLiteral("the restart command is %1 while the board is %2")
                 .arg(Form.RestartLevel->isEnabled() ? "open" : "closed", open ? "in play" : "closed");
-        if (Form.Lives < 0 || Form.Lives > StartLives)
-            return QStringLiteral("lives out of range: %1").arg(Form.Lives);
-        if (Form.CurrentLevel < 1 || Form.CurrentLevel > PlayableLevels)
-            return QStringLiteral("level out of range: %1").arg(Form.CurrentLevel);
-        const QStringList status{QStringLiteral("Level : %1").arg(Form.CurrentLevel),
-                                 QStringLiteral("Moves : %1").arg(Form.Moves),
-                                 QStringLiteral("Lives : %1").arg(Form.Lives)};
+        if (Form.Game.State().Lives < 0 || Form.Game.State().Lives > StartLives)
+            return QStringLiteral("lives out of range: %1").arg(Form.Game.State().Lives);
+        if (Form.Game.State().CurrentLevel < 1 || Form.Game.State().CurrentLevel > PlayableLevels)
+            return QStringLiteral("level out of range: %1").arg(Form.Game.State().CurrentLevel);
+        const QStringList status{QStringLiteral("Level : %1").arg(Form.Game.State().CurrentLevel),
+                                 QStringLiteral("Moves : %1").arg(Form.Game.State().Moves),
+                                 QStringLiteral("Lives : %1").arg(Form.Game.State().Lives)};
         for (int i = 0; i < 3; ++i)
             if (Form.StatusPanels[i]->text() != status[i])
                 return QStringLiteral("status shows '%1', state is '%2'").arg(Form.StatusPanels[i]->text(), status[i]);
@@ -314,7 +314,7 @@ void TestPlaythrough::randomPlayKeepsTheGameConsistent()
     for (int step = 1; step <= steps; ++step) {
         const Step kind = player.NextStep();
         if (trace)
-            qInfo("step %d: kind %d, level %d", step, int(kind), windows.Form.CurrentLevel);
+            qInfo("step %d: kind %d, level %d", step, int(kind), windows.Form.Game.State().CurrentLevel);
         player.Play(kind);
         const QString broken = player.Broken();
         QVERIFY2(broken.isEmpty() && !QTest::currentTestFailed(),

@@ -185,7 +185,7 @@ void TestZoomedOut::aPressLandsOnTheTileThatShowsThere()
     const bool before = form.Blocks[corner]->State();
     QTest::mouseClick(form.Blocks[corner], Qt::LeftButton);
     QCOMPARE(form.Blocks[corner]->State(), !before);
-    QCOMPARE(form.Moves, 1);
+    QCOMPARE(form.Game.State().Moves, 1);
 }
 
 // Guards against the normal pictures shrunk, which loses more of their detail than the ones with

@@ -1,13 +1,16 @@
-// The credits panel that covers the board once the last level is solved: two banners and the
-// people who made the game.
+// The credits panel: two banners and the people who made the game.
+#include "ui/window/creditspanel.h"
+
+#include "ui/access/linkkeys.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
-#include "ui/access/linkkeys.h"
-#include "ui/widgets/linklabel.h"
-#include "ui/window/mainwindow.h"
 #include "ui/platform/settings.h"
+#include "ui/widgets/builtonshow.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
 
 #include <QEvent>
@@ -83,7 +86,17 @@ QLabel *NewCredit(QWidget *panel, const char *name, QPoint place, const QString 
 
 } // namespace
 
-void TForm1::BuildCreditsPanel()
+void TCreditsPanel::BuildCreditsPanel(QWidget *window, std::function<void()> addressClicked)
+{
+    Panel3 = StylePanel(new TBuiltOnShow<QFrame>(window, [this, addressClicked] {
+        BuildCredits(addressClicked);
+    }), QFrame::Raised);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->resize(Zoomed(QSize(525, 529)));
+    Panel3->hide();
+}
+
+void TCreditsPanel::BuildCredits(const std::function<void()> &addressClicked)
 {
     // The keys go to the credits once they cover the board, so nothing hidden keeps them.
     Panel3->setFocusPolicy(Qt::TabFocus);
@@ -108,7 +121,7 @@ void TForm1::BuildCreditsPanel()
     auto *address = new TLinkLabel(WebAddress(), SansFont(CreditPixels, true), Panel3);
     MakeLink(address);
     Label12 = PlaceCredit(address, "Label12", {8, 340});
-    connect(address, &TLinkLabel::Click, this, Guarded([this] { Label12Click(); }));
+    QObject::connect(address, &TLinkLabel::Click, address, Guarded(addressClicked));
     Label13 = NewCredit(Panel3, "Label13", {12, 388},
                         QStringLiteral("Thank you once again for playing, and I bet you"));
     Label14 = NewCredit(Panel3, "Label14", {12, 412}, QStringLiteral("can not do it again!!!!"));

@@ -1,9 +1,10 @@
 // Today's best game: the panel's captions, figures, rules and its New Game button.
+#include "ui/window/bestgamepanel.h"
+
 #include "ui/access/panelaccessible.h"
-#include "ui/platform/application.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
-#include "ui/window/mainwindow.h"
+#include "ui/widgets/panels.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -40,8 +41,12 @@ QFrame *NewRule(QWidget *panel, const char *name, int top)
 
 } // namespace
 
-void TForm1::BuildBestGamePanel()
+void TBestGamePanel::BuildBestGamePanel(QWidget *window)
 {
+    Panel2 = NewPanel(window, QFrame::Raised);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->resize(Zoomed(QSize(345, 181)));
+    Panel2->hide();
     // Before its texts are made: read as one, its title is heard once, not again beside the panel's
     // own name.
     ReadAsOne(Panel2);
@@ -68,5 +73,12 @@ void TForm1::BuildBestGamePanel()
     Button1 = new QPushButton(QStringLiteral("&New Game"), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(264, 140, 69, 29)));
-    connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+}
+
+void TBestGamePanel::ShowTodaysBest(int level, int moves, const QString &name)
+{
+    lbName->setText(name);
+    lbName->adjustSize();
+    lbMoves->setText(QString::number(moves));
+    lbLevel->setText(QString::number(level));
 }

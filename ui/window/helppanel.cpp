@@ -1,14 +1,18 @@
 // The instructions panel and what it says.
+#include "ui/window/helppanel.h"
+
+#include "ui/access/boardaccessible.h"
+#include "ui/access/linkkeys.h"
+#include "ui/access/panelaccessible.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
-#include "ui/access/linkkeys.h"
-#include "ui/widgets/linklabel.h"
-#include "ui/window/mainwindow.h"
-#include "ui/access/boardaccessible.h"
-#include "ui/access/panelaccessible.h"
 #include "ui/platform/settings.h"
+#include "ui/widgets/builtonshow.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/linklabel.h"
+#include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
 
 #include <QAction>
@@ -88,7 +92,19 @@ TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint 
 
 } // namespace
 
-void TForm1::BuildHelpPanel()
+void THelpPanel::BuildHelpPanel(QWidget *window, std::function<void()> makerClicked,
+                                std::function<void()> closeClicked)
+{
+    Panel4 = StylePanel(new TBuiltOnShow<QFrame>(window, [this, makerClicked, closeClicked] {
+        BuildInstructions(makerClicked, closeClicked);
+    }), QFrame::Raised);
+    Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->resize(Zoomed(QSize(529, 529)));
+    Panel4->hide();
+}
+
+void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
+                                   const std::function<void()> &closeClicked)
 {
     // Before its texts are made: a screen reader may ask about each as it comes.
     ReadAsOne(Panel4);
@@ -112,7 +128,7 @@ void TForm1::BuildHelpPanel()
     Label17 = maker;
     Label17->setObjectName(QStringLiteral("Label17"));
     Label17->setGeometry(Zoomed(QRect(132, 384, 60, 16)));
-    connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label17Click(); }));
+    QObject::connect(maker, &TLinkLabel::Click, maker, Guarded(makerClicked));
     Label18 = NewLabel(Panel4, "Label18", QStringLiteral("- visit us!"), {196, 384, 83, 16});
     FitInLine({Label16, Label17, Label18}, Zoomed(TextLeft + TextWidth));
 
@@ -124,7 +140,7 @@ void TForm1::BuildHelpPanel()
     Button2 = new QPushButton(QStringLiteral("&Close Help"), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(Zoomed(QRect(436, 492, 93, 37)));
-    connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+    QObject::connect(Button2, &QPushButton::clicked, Button2, Guarded(closeClicked));
     // The button has the keys while the instructions are up: a screen reader reads them there,
     // once and whole, with the pictures, the maker, and the keys of the game, which the panel's
     // own text leaves to the mouse.
@@ -134,5 +150,4 @@ void TForm1::BuildHelpPanel()
                                          "level for a life, Control I shows these instructions "
                                          "and Escape closes them, Alt opens the menus, Tab goes "
                                          "between the board and the links."));
-
 }

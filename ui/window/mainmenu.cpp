@@ -1,16 +1,23 @@
-// The main menu and the action list: every entry with its caption, check mark and handler, and
-// the three keys that reach their commands through the actions alone.
+// The main menu, the tool bar that shows it, and the action list.
+#include "ui/window/mainmenu.h"
+
 #include "designer/designer.h"
 #include "designer/readout.h"
+#include "rules/game.h"
 #include "ui/access/menuaccessible.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
-#include "ui/window/mainwindow.h"
+#include "ui/platform/desktopfit.h"
+#include "ui/platform/windowframe.h"
+#include "ui/widgets/mvmenubar.h"
+#include "ui/window/layout.h"
 
 #include <QAction>
 #include <QMenu>
 
 namespace {
+
+constexpr int ToolBarHeight = 26;
 
 // A menu entry shows its key after a tab, as a label only: the key itself belongs to the
 // window's action, so the entry never acts as a second shortcut.
@@ -27,9 +34,7 @@ void KeepCheckMarkForHandlers(QAction *entry)
                      [entry](bool checked) { entry->setChecked(!checked); });
 }
 
-template <typename Handler>
-QAction *AddEntry(QMenu *menu, const char *name, const QString &caption, Handler handler,
-                         bool checkable = false)
+QAction *AddEntry(QMenu *menu, const char *name, const QString &caption, bool checkable = false)
 {
     QAction *entry = menu->addAction(caption);
     entry->setObjectName(QString::fromLatin1(name));
@@ -37,7 +42,6 @@ QAction *AddEntry(QMenu *menu, const char *name, const QString &caption, Handler
         entry->setCheckable(true);
         KeepCheckMarkForHandlers(entry);
     }
-    QObject::connect(entry, &QAction::triggered, menu, Guarded([handler](bool) { handler(); }));
     return entry;
 }
 
@@ -70,37 +74,37 @@ void AddSolvabilityReadout(QMenu *menu, const TGame &game)
 
 } // namespace
 
-void TForm1::BuildMainMenu()
+void TMainMenu::BuildToolBarArea(QWidget *window)
 {
-    MainMenu1 = new QMenu(this);
+    ControlBar1 = new QWidget(window);
+    ControlBar1->setObjectName(QStringLiteral("ControlBar1"));
+    ControlBar1->setGeometry(Zoomed(QRect(0, 0, ClientWidth, ToolBarHeight)));
+}
+
+void TMainMenu::BuildMainMenu(QWidget *window, const TGame &game)
+{
+    MainMenu1 = new QMenu(window);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
     Game1 = AddSubmenu(MainMenu1, "Game1", QStringLiteral("&Game"));
     NewGame1 = AddEntry(Game1, "NewGame1",
                         WithKeyLabel(QStringLiteral("&New Game  (Quit current game)"),
-                                     QKeySequence(Qt::CTRL | Qt::Key_N)),
-                        [this] { NewGame1Click(); });
+                                     QKeySequence(Qt::CTRL | Qt::Key_N)));
     N1 = AddSeparator(Game1, "N1");
     RestartCurrentLevelloose1life1 =
         AddEntry(Game1, "RestartCurrentLevelloose1life1",
                  WithKeyLabel(QStringLiteral("&Restart Current Level  (Lose 1 life)"),
-                              QKeySequence(Qt::CTRL | Qt::Key_R)),
-                 [this] { RestartCurrentLevelloose1life1Click(); });
+                              QKeySequence(Qt::CTRL | Qt::Key_R)));
     N2 = AddSeparator(Game1, "N2");
-    Exit1 = AddEntry(Game1, "Exit1", QStringLiteral("E&xit"), [this] { Exit1Click(); });
+    Exit1 = AddEntry(Game1, "Exit1", QStringLiteral("E&xit"));
 
     Options1 = AddSubmenu(MainMenu1, "Options1", QStringLiteral("&Options"));
     Nothingyet1 = AddSubmenu(Options1, "Nothingyet1", QStringLiteral("Choose Tile Set"));
-    TechnoButtons1 = AddEntry(Nothingyet1, "TechnoButtons1", QStringLiteral("Techno Buttons"),
-                              [this] { TechnoButtons1Click(); });
-    ChemicalRock1 = AddEntry(Nothingyet1, "ChemicalRock1", QStringLiteral("Chemical Rock"),
-                             [this] { ChemicalRock1Click(); });
-    PlasmaStone1 = AddEntry(Nothingyet1, "PlasmaStone1", QStringLiteral("Plasma Stone"),
-                            [this] { PlasmaStone1Click(); });
-    SmileyFaces1 = AddEntry(Nothingyet1, "SmileyFaces1", QStringLiteral("Smiley Faces"),
-                            [this] { SmileyFaces1Click(); });
-    Diamonds1 = AddEntry(Nothingyet1, "Diamonds1", QStringLiteral("Diamonds"),
-                         [this] { Diamonds1Click(); });
+    TechnoButtons1 = AddEntry(Nothingyet1, "TechnoButtons1", QStringLiteral("Techno Buttons"));
+    ChemicalRock1 = AddEntry(Nothingyet1, "ChemicalRock1", QStringLiteral("Chemical Rock"));
+    PlasmaStone1 = AddEntry(Nothingyet1, "PlasmaStone1", QStringLiteral("Plasma Stone"));
+    SmileyFaces1 = AddEntry(Nothingyet1, "SmileyFaces1", QStringLiteral("Smiley Faces"));
+    Diamonds1 = AddEntry(Nothingyet1, "Diamonds1", QStringLiteral("Diamonds"));
     TechnoButtons1->setIcon(ArtPicture(QStringLiteral("glyph_techno")));
     ChemicalRock1->setIcon(ArtPicture(QStringLiteral("glyph_chemical")));
     PlasmaStone1->setIcon(ArtPicture(QStringLiteral("glyph_plasma")));
@@ -109,16 +113,11 @@ void TForm1::BuildMainMenu()
 
     DifficultyLevel1 =
         AddSubmenu(Options1, "DifficultyLevel1", QStringLiteral("&Starting level of difficulty"));
-    Whatsthisgame1 = AddEntry(DifficultyLevel1, "Whatsthisgame1", QStringLiteral("What's this game?"),
-                              [this] { Whatsthisgame1Click(); }, true);
-    WhostheWimp1 = AddEntry(DifficultyLevel1, "WhostheWimp1", QStringLiteral("Me a wimp, never!"),
-                            [this] { WhostheWimp1Click(); }, true);
-    Begentletome1 = AddEntry(DifficultyLevel1, "Begentletome1", QStringLiteral("Go easy on me"),
-                             [this] { Begentletome1Click(); }, true);
-    Seasonedmoi1 = AddEntry(DifficultyLevel1, "Seasonedmoi1", QStringLiteral("Seasoned moi?"),
-                            [this] { Seasonedmoi1Click(); }, true);
-    Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", QStringLiteral("Bring it on!"),
-                          [this] { Bringiton1Click(); }, true);
+    Whatsthisgame1 = AddEntry(DifficultyLevel1, "Whatsthisgame1", QStringLiteral("What's this game?"), true);
+    WhostheWimp1 = AddEntry(DifficultyLevel1, "WhostheWimp1", QStringLiteral("Me a wimp, never!"), true);
+    Begentletome1 = AddEntry(DifficultyLevel1, "Begentletome1", QStringLiteral("Go easy on me"), true);
+    Seasonedmoi1 = AddEntry(DifficultyLevel1, "Seasonedmoi1", QStringLiteral("Seasoned moi?"), true);
+    Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", QStringLiteral("Bring it on!"), true);
     Whatsthisgame1->setChecked(true);
     // The captions are the game's jokes; a screen reader also says where each one starts.
     for (const auto &[entry, level] : {std::pair{Whatsthisgame1, 1}, std::pair{WhostheWimp1, 11},
@@ -128,42 +127,59 @@ void TForm1::BuildMainMenu()
 
     Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
     Howtoplay1 = AddEntry(Help1, "Howtoplay1",
-                          WithKeyLabel(QStringLiteral("Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I)),
-                          [this] { Howtoplay1Click(); });
-    About1 = AddEntry(Help1, "About1", QStringLiteral("About"), [this] { About1Click(); });
+                          WithKeyLabel(QStringLiteral("Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I)));
+    About1 = AddEntry(Help1, "About1", QStringLiteral("About"));
 
     // The designer's tools are for level authors; the players' build never shows them.
     Special1 = AddSubmenu(MainMenu1, "Special1", QStringLiteral("&Designer"));
     Special1->menuAction()->setVisible(DesignerMenuShown());
-    ExportLevel1 = AddEntry(Special1, "ExportLevel1", QStringLiteral("&Export Level"),
-                            [this] { ExportLevel1Click(); });
-    ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", QStringLiteral("Clear Level Design"),
-                                 [this] { ClearLevelDesign1Click(); });
+    ExportLevel1 = AddEntry(Special1, "ExportLevel1", QStringLiteral("&Export Level"));
+    ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", QStringLiteral("Clear Level Design"));
     BlockType1 = AddSubmenu(Special1, "BlockType1", QStringLiteral("Block Type"));
-    Normal1 = AddEntry(BlockType1, "Normal1", QStringLiteral("Normal"), [this] { Normal1Click(); }, true);
-    Blocker1 = AddEntry(BlockType1, "Blocker1", QStringLiteral("Blocker"), [this] { Blocker1Click(); }, true);
+    Normal1 = AddEntry(BlockType1, "Normal1", QStringLiteral("Normal"), true);
+    Blocker1 = AddEntry(BlockType1, "Blocker1", QStringLiteral("Blocker"), true);
     Normal1->setChecked(true);
     if (DesignerMenuShown())
-        AddSolvabilityReadout(Special1, Game);
+        AddSolvabilityReadout(Special1, game);
     // Hidden or not, an entry of the menu bar is there for a screen reader; the players' build
     // keeps the tools for the tests that use them, off the menu bar.
     else
         MainMenu1->removeAction(Special1->menuAction());
 }
 
-void TForm1::BuildActionList()
+void TMainMenu::BuildActionList(QWidget *window)
 {
-    const auto newAction = [this](const char *name, QKeySequence key, auto handler) {
-        auto *action = new QAction(QString::fromLatin1(name), this);
+    const auto newAction = [window](const char *name, QKeySequence key) {
+        auto *action = new QAction(QString::fromLatin1(name), window);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(key);
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, Guarded([handler](bool) { handler(); }));
-        addAction(action);
+        window->addAction(action);
         return action;
     };
-    NewGame = newAction("NewGame", QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewGameExecute(); });
-    RestartLevel = newAction("RestartLevel", QKeySequence(Qt::CTRL | Qt::Key_R),
-                             [this] { RestartLevelExecute(); });
-    Help = newAction("Help", QKeySequence(Qt::CTRL | Qt::Key_I), [this] { HelpExecute(); });
+    NewGame = newAction("NewGame", QKeySequence(Qt::CTRL | Qt::Key_N));
+    RestartLevel = newAction("RestartLevel", QKeySequence(Qt::CTRL | Qt::Key_R));
+    Help = newAction("Help", QKeySequence(Qt::CTRL | Qt::Key_I));
+}
+
+void TMainMenu::BuildMenuBar(QWidget *window)
+{
+    MenuBar = new MVMenuBar(window);
+    MenuBar->setObjectName(QStringLiteral("MenuBar"));
+    MenuBar->setParent(ControlBar1);
+    MenuBar->setGeometry(0, 0, OuterSize(window).width(), ControlBar1->height());
+    MenuBar->SetMenu(MainMenu1);
+    MenuBar->hide(); // until the window is shown
+}
+
+void TMainMenu::SetRestartEnabled(bool enabled)
+{
+    RestartCurrentLevelloose1life1->setEnabled(enabled);
+    RestartLevel->setEnabled(enabled);
+}
+
+void TMainMenu::MoveStartCheckMark(QAction *entry)
+{
+    for (QAction *each : {Whatsthisgame1, WhostheWimp1, Begentletome1, Seasonedmoi1, Bringiton1})
+        each->setChecked(each == entry);
 }

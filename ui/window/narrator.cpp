@@ -1,0 +1,153 @@
+// The narrator: what a screen reader is told of each step of the game, of the cursor's place
+// and of the board.
+#include "ui/window/narrator.h"
+
+#include "rules/flow.h"
+#include "rules/game.h"
+#include "ui/access/boardaccessible.h"
+#include "ui/access/boardcursor.h"
+#include "ui/access/boardhost.h"
+#include "ui/access/boardwords.h"
+#include "ui/board/block.h"
+#include "ui/words/windowwords.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+bool Contains(const std::vector<int> &tiles, int index)
+{
+    return std::find(tiles.begin(), tiles.end(), index) != tiles.end();
+}
+
+// The tiles a press changed as the player sees them: a blocker beside the press flips unseen and
+// is no change, a tile the press turned into a blocker is.
+int SeenChanges(const TGameChanges &changes, const BoardFlags &board)
+{
+    return int(std::count_if(changes.Tiles.begin(), changes.Tiles.end(), [&](int index) {
+        return !board[index].Blocker || index == changes.Pressed;
+    }));
+}
+
+QString BestGameText(const TGame &game)
+{
+    return QStringLiteral("Today's best game, Level %1, %2, %3")
+        .arg(QString::number(game.State().BestLevel), Counted(game.State().BestMoves, "move", "moves"),
+             BestPlayerName(game.BestPlayer()));
+}
+
+} // namespace
+
+QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
+{
+    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
+    return QStringLiteral("%1, %2 changed, %3 lit")
+        .arg(QLatin1String(state), Counted(changedTiles, "tile", "tiles"))
+        .arg(litTiles);
+}
+
+TNarrator::TNarrator(QWidget &window, const TGame &game, const TBoardHost &board)
+    : QObject(&window)
+    , FWindow(window)
+    , FGame(game)
+    , FBoard(board)
+    , FSpeech(window, [this] { return SpeechPlace(); })
+{
+    window.installEventFilter(this);
+}
+
+// Where the screen reader's focus is: the cursor's tile, the control holding the keys, or the
+// window itself.
+QWidget *TNarrator::SpeechPlace() const
+{
+    if (FBoard.CursorTile() != NoTile)
+        return FBoard.BoardTiles()[FBoard.CursorTile()];
+    if (QWidget *focus = FWindow.focusWidget(); focus && focus->isVisible())
+        return focus;
+    return &FWindow;
+}
+
+// Once the game is over the board shows a picture, not a level: its tiles keep quiet, or a screen
+// reader, busy with a hundred tiles nobody plays, would drop what the game over says. When a level
+// is back, a tile speaks only if it stands otherwise than before the game was lost.
+void TNarrator::StepShown(const TGameChanges &changes)
+{
+    const BoardFlags &board = FGame.Board();
+    FTileNews.Tell(FBoard.BoardTiles(), board, changes.Tiles, FGame.State().GameOver);
+    if (!QAccessible::isActive())
+        return;
+    const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
+    if (!loaded && changes.Pressed != NoTile && Contains(changes.Tiles, changes.Pressed)) {
+        const TileFlags &tile = board[changes.Pressed];
+        SayNow(FBoard.BoardTiles()[changes.Pressed],
+               PressSpokenText(tile.State, tile.Blocker, SeenChanges(changes, board), LitCount(board)));
+    }
+    QStringList said;
+    if (changes.Has(GameEvent::LevelClosed)) {
+        said << QStringLiteral("Level complete!");
+        if (QWidget *credits = FBoard.BoardOverlays()[3]; !credits->isHidden())
+            said << PanelText(credits);
+    }
+    if (loaded)
+        said << LevelStartText(FGame.State().CurrentLevel, LitCount(board), FGame.State().Lives);
+    if (changes.Has(GameEvent::BestGameShown))
+        said << BestGameText(FGame);
+    if (!said.isEmpty())
+        FSpeech.SayWhenBack(said.join(u' '));
+}
+
+void TNarrator::CursorPlaced(int index)
+{
+    FocusReaderOn(FBoard.BoardTiles()[index]);
+    if (!std::exchange(FToldKeys, true))
+        SayNow(FBoard.BoardTiles()[index], BoardKeysHelp());
+}
+
+void TNarrator::EdgeReached(int index)
+{
+    const TileFlags &tile = FGame.Board()[index];
+    SayNow(FBoard.BoardTiles()[index],
+           QStringLiteral("Edge, %1").arg(TileSpokenText(index, tile.State, tile.Blocker)));
+}
+
+void TNarrator::Answer(BoardKey question, int index)
+{
+    const BoardFlags &board = FGame.Board();
+    const GameState &state = FGame.State();
+    QWidget *tile = FBoard.BoardTiles()[index];
+    switch (question) {
+    case BoardKey::ReadLit:
+        SayNow(tile, LitTilesText(board));
+        break;
+    case BoardKey::ReadRow:
+        SayNow(tile, RowText(board, TileRow(index)));
+        break;
+    case BoardKey::ReadColumn:
+        SayNow(tile, ColumnText(board, TileColumn(index)));
+        break;
+    case BoardKey::ReadStatus:
+        SayNow(tile, StatusText(state.CurrentLevel, state.Moves, state.Lives, LitCount(board)));
+        break;
+    default:
+        break;
+    }
+}
+
+void TNarrator::TellLevel()
+{
+    FSpeech.SayWhenBack(
+        LevelStartText(FGame.State().CurrentLevel, LitCount(FGame.Board()), FGame.State().Lives));
+}
+
+bool TNarrator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &FWindow && event->type() == QEvent::ActivationChange
+        && FWindow.isActiveWindow() && !std::exchange(FToldStart, true))
+        TellLevel();
+    return false;
+}

@@ -1,0 +1,51 @@
+// The narrator: everything the game tells a screen reader, all from here. What each step of the
+// game did, from the game's report; where the keyboard's cursor has come to and what its keys
+// ask; the level the window opens on. How the words are said is speech's (ui/access/speech.h).
+#pragma once
+
+#include "ui/access/speech.h"
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class TBoardHost;
+class TGame;
+struct TGameChanges;
+enum class BoardKey;
+
+// What a press did, said on the pressed tile: "dark, 4 tiles changed, 12 lit".
+QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles);
+
+class TNarrator : public QObject
+{
+public:
+    TNarrator(QWidget &window, const TGame &game, const TBoardHost &board);
+
+    // A step of the game has been shown: what it did, and the tiles it changed.
+    void StepShown(const TGameChanges &changes);
+    // The cursor's tile takes the screen reader's focus; the first time, the way to play by keys
+    // is told as well.
+    void CursorPlaced(int index);
+    // Against the edge the cursor stays, and the player hears that with the tile it is on.
+    void EdgeReached(int index);
+    // The answer to a key that asks about the board, said at the cursor's tile.
+    void Answer(BoardKey question, int index);
+    // The level on the board, as a start says it: "Level 2, 25 lit, 3 lives".
+    void TellLevel();
+
+protected:
+    // The first time the window comes to the front, the player hears the level it opens on.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *SpeechPlace() const;
+
+    QWidget &FWindow;
+    const TGame &FGame;
+    const TBoardHost &FBoard;
+    TWindowSpeech FSpeech;
+    TTileNews FTileNews; // what a screen reader has heard of the tiles
+    bool FToldKeys = false;  // how to play by keys has been told
+    bool FToldStart = false; // the first level has been told
+};

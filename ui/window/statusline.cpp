@@ -1,0 +1,43 @@
+// The status line: three raised panels, a third of the window each.
+#include "ui/window/statusline.h"
+
+#include "ui/platform/desktopfit.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/windowframe.h"
+#include "ui/window/layout.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr int StatusBarHeight = 24;
+
+} // namespace
+
+void TStatusLine::BuildStatusLine(QWidget *window)
+{
+    StatusBar1 = new QFrame(window);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(
+        Zoomed(QRect(0, ClientHeight - StatusBarHeight, ClientWidth, StatusBarHeight)));
+    for (QLabel *&panel : StatusPanels) {
+        panel = new QLabel(StatusBar1);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setFont(MonoFont(16));
+    }
+}
+
+void TStatusLine::SizeStatusPanels(QWidget *window)
+{
+    const int width = OuterSize(window).width() / 3;
+    for (int i = 0; i < int(StatusPanels.size()); ++i)
+        StatusPanels[i]->setGeometry(i * width, 0, width, StatusBar1->height());
+}
+
+void TStatusLine::ShowStatus(int level, int moves, int lives)
+{
+    StatusPanels[0]->setText(QStringLiteral("Level : %1").arg(level));
+    StatusPanels[1]->setText(QStringLiteral("Moves : %1").arg(moves));
+    StatusPanels[2]->setText(QStringLiteral("Lives : %1").arg(lives));
+}
