@@ -123,7 +123,7 @@ void FocusReaderOn(QWidget *widget)
     QAccessible::updateAccessibility(&focus);
 }
 
-void TTileNews::Tell(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
+void TTileNews::Follow(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
                      const std::vector<int> &changed, bool quiet)
 {
     const bool speaksAgain = FQuiet && !quiet;
@@ -132,15 +132,15 @@ void TTileNews::Tell(const std::array<TBlock *, TileCount> &tiles, const BoardFl
         return;
     if (speaksAgain) {
         for (int index = 0; index < TileCount; ++index)
-            TellOne(tiles[index], board[index]);
+            RaiseOne(tiles[index], board[index]);
         return;
     }
     for (int index : changed)
-        TellOne(tiles[index], board[index]);
+        RaiseOne(tiles[index], board[index]);
 }
 
 // A screen reader hears the tile's new state; without one, nothing is asked or made.
-void TTileNews::TellOne(TBlock *tile, const TileFlags &now)
+void TTileNews::RaiseOne(TBlock *tile, const TileFlags &now)
 {
     TileFlags &heard = FHeard[tile->BlockNumber()];
     QAccessible::State alsoChanged;

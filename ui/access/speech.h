@@ -53,11 +53,11 @@ void FocusReaderOn(QWidget *widget);
 class TTileNews
 {
 public:
-    void Tell(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
+    void Follow(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
               const std::vector<int> &changed, bool quiet);
 
 private:
-    void TellOne(TBlock *tile, const TileFlags &now);
+    void RaiseOne(TBlock *tile, const TileFlags &now);
 
     std::array<TileFlags, TileCount> FHeard{};
     bool FQuiet = false;

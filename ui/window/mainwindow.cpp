@@ -325,7 +325,7 @@ void TForm1::StartGameFromEntry(QAction *entry, int startLevel)
         return;
     if (!Game.Unlocked(startLevel) && !ChooseStartLevel(startLevel)) {
         // Nothing is said of the password; the player hears which level is still on the board.
-        FNarrator->TellLevel();
+        FNarrator->LevelOnBoard();
         return;
     }
     MoveStartCheckMark(entry);

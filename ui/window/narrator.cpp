@@ -78,7 +78,7 @@ QWidget *TNarrator::SpeechPlace() const
 void TNarrator::StepShown(const TGameChanges &changes)
 {
     const BoardFlags &board = FGame.Board();
-    FTileNews.Tell(FBoard.BoardTiles(), board, changes.Tiles, FGame.State().GameOver);
+    FTileNews.Follow(FBoard.BoardTiles(), board, changes.Tiles, FGame.State().GameOver);
     if (!QAccessible::isActive())
         return;
     const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
@@ -138,7 +138,7 @@ void TNarrator::Answer(BoardKey question, int index)
     }
 }
 
-void TNarrator::TellLevel()
+void TNarrator::LevelOnBoard()
 {
     FSpeech.SayWhenBack(
         LevelStartText(FGame.State().CurrentLevel, LitCount(FGame.Board()), FGame.State().Lives));
@@ -148,6 +148,6 @@ bool TNarrator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &FWindow && event->type() == QEvent::ActivationChange
         && FWindow.isActiveWindow() && !std::exchange(FToldStart, true))
-        TellLevel();
+        LevelOnBoard();
     return false;
 }

@@ -32,7 +32,7 @@ public:
     // The answer to a key that asks about the board, said at the cursor's tile.
     void Answer(BoardKey question, int index);
     // The level on the board, as a start says it: "Level 2, 25 lit, 3 lives".
-    void TellLevel();
+    void LevelOnBoard();
 
 protected:
     // The first time the window comes to the front, the player hears the level it opens on.
