@@ -6,7 +6,7 @@
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
 #include "ui/window/mainwindow.h"
-#include "ui/access/boardaccessible.h"
+#include "ui/words/spokenwords.h"
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/settings.h"
 #include "ui/widgets/textfit.h"

@@ -3,7 +3,7 @@
 // through the same report.
 #include "ui/access/boardaccessible.h"
 #include "ui/access/boardcursor.h"
-#include "ui/access/boardwords.h"
+#include "ui/words/spokenwords.h"
 #include "ui/access/speech.h"
 #include "ui/window/mainwindow.h"
 #include "ui/window/speakgame.h"

@@ -5,7 +5,7 @@
 
 #include "designer/designer.h"
 #include "rules/solver.h"
-#include "ui/access/boardaccessible.h"
+#include "ui/words/spokenwords.h"
 #include "ui/window/speakgame.h"
 #include "ui/access/boardcursor.h"
 
