@@ -11,7 +11,7 @@ set(layers
     ui/board     # the tiles and the keyboard's frame
     ui/widgets   # controls of no one window: pictures, links, the tool-bar menu
     ui/platform  # the application object, window frames, platform choice, fonts, art, browser
-    ui/words     # every word the player reads or hears (Qt Core only)
+    ui/words     # what the player reads and a screen reader hears (Qt Core only)
     designer     # the level authors' export and readout (Qt Core only)
     rules        # the game itself (Qt Core only)
 )

@@ -4,6 +4,7 @@
 #include "ui/access/boardhost.h"
 #include "ui/access/panelaccessible.h"
 #include "ui/board/block.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -83,7 +84,7 @@ public:
 
     QStringList keyBindingsForAction(const QString &name) const override
     {
-        return name == toggleAction() ? QStringList{QStringLiteral("Space")} : QStringList();
+        return name == toggleAction() ? QStringList{Spoken(SpaceKeyName)} : QStringList();
     }
 
     bool isSelected() const override { return false; }
@@ -111,7 +112,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            return Spoken(BoardName);
         return QAccessibleWidget::text(t);
     }
 
@@ -177,9 +178,9 @@ public:
     QList<QAccessibleInterface *> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override
     {
-        return QStringLiteral("Column %1").arg(column + 1);
+        return ColumnHeaderText(column);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("Row %1").arg(row + 1); }
+    QString rowDescription(int row) const override { return RowHeaderText(row); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return BoardSize; }
@@ -234,11 +235,11 @@ struct TNamedControl
 // The status panels speak their own text; the line around them, the banner and the panels that
 // cover the board need names.
 constexpr TNamedControl NamedControls[] = {
-    {"ImgLevelComplete", QAccessible::Graphic, "Level complete!"},
-    {"Panel2", QAccessible::Pane, "Today's best game"},
-    {"Panel3", QAccessible::Pane, "Credits"},
-    {"Panel4", QAccessible::Pane, "Instructions"},
-    {"StatusBar1", QAccessible::StatusBar, "Status line"},
+    {"ImgLevelComplete", QAccessible::Graphic, LevelCompleteName},
+    {"Panel2", QAccessible::Pane, BestGameName},
+    {"Panel3", QAccessible::Pane, CreditsName},
+    {"Panel4", QAccessible::Pane, InstructionsName},
+    {"StatusBar1", QAccessible::StatusBar, StatusLineName},
 };
 
 } // namespace
@@ -262,7 +263,7 @@ QAccessibleInterface *BoardAccessibleFactory(const QString &className, QObject *
         return new TBoardAccessible(widget);
     for (const TNamedControl &control : NamedControls)
         if (name == QLatin1String(control.ObjectName))
-            return new TNamedAccessible(widget, control.Role, QString::fromUtf8(control.Name));
+            return new TNamedAccessible(widget, control.Role, Spoken(control.Name));
     return nullptr;
 }
 
@@ -276,23 +277,3 @@ QString PanelText(const QWidget *panel)
         texts << label->text();
     return texts.join(u' ');
 }
-
-QString TileSpokenText(int index, bool lit, bool blocker)
-{
-    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
-    return QStringLiteral("Row %1, column %2, %3")
-        .arg(TileRow(index) + 1)
-        .arg(TileColumn(index) + 1)
-        .arg(QLatin1String(state));
-}
-
-QString BoardKeysHelp()
-{
-    return QStringLiteral(
-        "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
-        "Down to the ends of the column, Control Home and Control End to the corners, Space or "
-        "Enter presses the tile. L reads the lit tiles, "
-        "R those of the row, C those of the column, N goes to the next lit tile, Shift N to the "
-        "one before, S tells the level, moves and lives.");
-}
-

@@ -8,13 +8,6 @@ class QAccessibleInterface;
 class QObject;
 class QWidget;
 
-// The words a screen reader speaks for a tile. Players hear rows and columns counted from 1, the
-// top row and the left column first: "Row 3, column 5, lit".
-QString TileSpokenText(int index, bool lit, bool blocker);
-
-// How to play by keys: the board's description, and told once, the first time the cursor shows.
-QString BoardKeysHelp();
-
 // A panel's labels from top to bottom, and left to right on a line, as a sighted player reads
 // them.
 QString PanelText(const QWidget *panel);

@@ -2,6 +2,7 @@
 #include "ui/access/panelaccessible.h"
 
 #include "ui/access/linkkeys.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -59,8 +60,7 @@ public:
 
     QStringList keyBindingsForAction(const QString &name) const override
     {
-        return name == pressAction() ? QStringList{QStringLiteral("Return"), QStringLiteral("Space")}
-                                     : QStringList();
+        return name == pressAction() ? QStringList{Spoken(ReturnKeyName), Spoken(SpaceKeyName)} : QStringList();
     }
 };
 

@@ -54,7 +54,7 @@ class TTileNews
 {
 public:
     void Follow(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,
-              const std::vector<int> &changed, bool quiet);
+                const std::vector<int> &changed, bool quiet);
 
 private:
     void RaiseOne(TBlock *tile, const TileFlags &now);

@@ -13,6 +13,7 @@
 #include "ui/platform/settings.h"
 #include "ui/widgets/textfit.h"
 #include "ui/platform/weblinks.h"
+#include "ui/words/shownwords.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -77,7 +78,7 @@ TAboutBox::TAboutBox(QWidget *owner)
     AboutBox = this;
     ReadAsOne(this);
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("About Tessaro"));
+    setWindowTitle(AboutTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -91,7 +92,7 @@ void TAboutBox::BuildContents()
     BuildPanel();
     BuildMakerLines();
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(Shown(AboutOkCaption), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(Zoomed(QRect(92, 188, 75, 25)));
     OKButton->setDefault(true);
@@ -106,9 +107,9 @@ void TAboutBox::BuildPanel()
     Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken); // lowered outside, raised inside
     Panel1->setGeometry(Zoomed(QRect(8, 8, 237, 169)));
 
-    ProductName = NewLabel(Panel1, "ProductName", QStringLiteral("Tessaro"), Zoomed(QPoint(144, 24)));
-    Version = NewLabel(Panel1, "Version", QStringLiteral("A Windows Puzzle Game"),
-                       Zoomed(QPoint(104, 48)));
+    ProductName = NewLabel(Panel1, "ProductName", QString::fromUtf16(ApplicationTitle),
+                           Zoomed(QPoint(144, 24)));
+    Version = NewLabel(Panel1, "Version", Shown(AboutDescription), Zoomed(QPoint(104, 48)));
     // The line ends inside the panel's bevel, whatever the font at hand.
     const int roomRight = Panel1->contentsRect().right() - Zoomed(PanelMargin);
     Version->setFont(FittingFont(Version->font(), {Version->text()}, roomRight - Version->x()));
@@ -137,12 +138,9 @@ void TAboutBox::BuildPanel()
 // Who made the game, who drew and programmed it, and where to find more.
 void TAboutBox::BuildMakerLines()
 {
-    Label3 = NewWrappedLabel(Panel1, "Label3",
-                             QStringLiteral("All graphics and programming: ") + AuthorName(),
+    Label3 = NewWrappedLabel(Panel1, "Label3", AboutAuthorLine(AuthorName()),
                              {12, 132, TextWidth, 17});
-    Label4 = NewWrappedLabel(Panel1, "Label4",
-                             QStringLiteral("For more great games like this visit our website:"),
-                             {8, 92, TextWidth, 17});
+    Label4 = NewWrappedLabel(Panel1, "Label4", Shown(AboutInvitation), {8, 92, TextWidth, 17});
     auto *address = new TLinkLabel(WebAddress(), SansFont(), Panel1);
     MakeLink(address);
     Label5 = address;
@@ -152,7 +150,7 @@ void TAboutBox::BuildMakerLines()
     ShowWhole(Label5);
     connect(address, &TLinkLabel::Click, this, Guarded([this] { Label5Click(); }));
 
-    MadeBy = new QLabel(QStringLiteral("Made by"), Panel1);
+    MadeBy = new QLabel(Shown(AboutMadeBy), Panel1);
     MadeBy->setObjectName(QStringLiteral("MadeBy"));
     MadeBy->setGeometry(Zoomed(QRect(32, 148, 44, 13)));
     auto *maker = new TLinkLabel(MakerName(), SansFont(), Panel1);
@@ -161,7 +159,7 @@ void TAboutBox::BuildMakerLines()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Zoomed(QRect(84, 148, 49, 13)));
     connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label1Click(); }));
-    Label2 = new QLabel(QStringLiteral("- visit us!"), Panel1);
+    Label2 = new QLabel(Shown(AboutVisitUs), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(Zoomed(QRect(140, 148, 69, 13)));
     FitInLine({MadeBy, Label1, Label2},

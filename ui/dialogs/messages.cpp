@@ -1,11 +1,11 @@
 // The game's own message boxes, titled "Message from Tessaro".
 #include "ui/dialogs/messages.h"
 
+#include "ui/words/shownwords.h"
+
 #include <QMessageBox>
 
 namespace {
-
-const QString Title = QStringLiteral("Message from Tessaro");
 
 // The box is over the window that asked; without a window manager nobody else hands the
 // keyboard back to it.
@@ -21,12 +21,13 @@ int ExecBox(QMessageBox &box, QWidget *parent)
 
 void ShowGameMessage(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, Title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, MessageTitle(), text, QMessageBox::Ok, parent);
     ExecBox(box, parent);
 }
 
 bool AskGameQuestion(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::NoIcon, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
     return ExecBox(box, parent) == QMessageBox::Yes;
 }

@@ -26,17 +26,10 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     return true;
 }
 
-QString TApplication::ExceptionText(const QString &message)
-{
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
-}
-
 void TApplication::ShowException(const std::exception &error)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf16(ApplicationTitle),
-                    ExceptionText(QString::fromUtf8(error.what())), QMessageBox::Ok,
+                    ErrorText(QString::fromUtf8(error.what())), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }

@@ -1,11 +1,12 @@
 // The application object: its title, and the error box for an exception that escapes a handler.
 #pragma once
 
+// The title of the application and its windows, ApplicationTitle, is one of the shown words.
+#include "ui/words/shownwords.h"
+
 #include <QApplication>
 #include <exception>
 #include <type_traits>
-
-inline constexpr char16_t ApplicationTitle[] = u"Tessaro";
 
 class TApplication : public QApplication
 {
@@ -17,7 +18,6 @@ public:
 
     // The error box: the message with a full stop added, titled "Tessaro", with the error icon.
     static void ShowException(const std::exception &error);
-    static QString ExceptionText(const QString &message);
 };
 
 // Wraps a handler so that an exception escaping it is shown in the error box and goes no

@@ -1,6 +1,8 @@
 // The windowing platform the game opens on, and what it says when there is none.
 #include "ui/platform/platformchoice.h"
 
+#include "ui/words/shownwords.h"
+
 #include <QGuiApplication>
 #include <QList>
 #include <QMessageLogContext>
@@ -42,13 +44,12 @@ QString Where(const QByteArray &name, const TPlatformOptions &options)
 {
     if (IsWayland(name)) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-        return QStringLiteral("Wayland at %1").arg(display.isEmpty() ? QStringLiteral("wayland-0") : display);
+        return WaylandPlace(display.isEmpty() ? QStringLiteral("wayland-0") : display);
     }
     if (name == X11) {
         const QString display = options.Display.isEmpty() ? qEnvironmentVariable("DISPLAY")
                                                           : QString::fromLocal8Bit(options.Display);
-        return display.isEmpty() ? QStringLiteral("X11 with DISPLAY unset")
-                                 : QStringLiteral("X11 at %1").arg(display);
+        return X11Place(display);
     }
     return QString::fromLocal8Bit(name);
 }
@@ -153,9 +154,7 @@ QString NoPlatformText(const QByteArray &platformsTried, const TPlatformOptions 
     for (const QByteArray &entry : platformsTried.split(';'))
         if (!PlatformName(entry).isEmpty())
             places << Where(PlatformName(entry), options);
-    return QStringLiteral("Tessaro could not open its window (tried %1): start it on a running "
-                          "desktop, or set DISPLAY or WAYLAND_DISPLAY to one.")
-        .arg(places.join(QStringLiteral(", ")));
+    return NoWindowText(places);
 }
 
 TPlatformChoice::TPlatformChoice(int argc, char **argv)

@@ -2,6 +2,7 @@
 #include "ui/platform/weblinks.h"
 
 #include "ui/platform/settings.h"
+#include "ui/words/shownwords.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -11,9 +12,7 @@ void OpenMakerPage(QWidget *window)
 {
     if (QDesktopServices::openUrl(QUrl(WebPage())))
         return;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"),
-                    QStringLiteral("No web browser could be started to open\n%1")
-                        .arg(WebPage()),
+    QMessageBox box(QMessageBox::Warning, MessageTitle(), NoBrowserText(WebPage()),
                     QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     // The address is there to be selected and copied into a browser by hand.

@@ -14,6 +14,7 @@
 #include "ui/widgets/linklabel.h"
 #include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAction>
 #include <QFrame>

@@ -7,7 +7,7 @@
 #include "ui/access/boardaccessible.h"
 #include "ui/access/boardcursor.h"
 #include "ui/access/boardhost.h"
-#include "ui/access/boardwords.h"
+#include "ui/words/spokenwords.h"
 #include "ui/board/block.h"
 #include "ui/words/windowwords.h"
 

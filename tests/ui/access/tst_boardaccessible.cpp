@@ -7,6 +7,7 @@
 #include "rules/solver.h"
 #include "ui/access/boardaccessible.h"
 #include "ui/window/narrator.h"
+#include "ui/words/spokenwords.h"
 #include "ui/access/boardcursor.h"
 
 #include <QAccessible>

@@ -5,7 +5,7 @@
 #include "support/play.h"
 
 #include "rules/flow.h"
-#include "ui/access/boardaccessible.h"
+#include "ui/words/spokenwords.h"
 #include "ui/access/boardcursor.h"
 
 #include <QAccessible>

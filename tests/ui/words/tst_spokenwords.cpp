@@ -1,7 +1,7 @@
 // The board in words: what the overview keys and the starts say, as a player hears them.
 #include "rules/design.h"
 #include "rules/levels.h"
-#include "ui/access/boardwords.h"
+#include "ui/words/spokenwords.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -32,7 +32,7 @@ int Words(const QString &text)
 
 } // namespace
 
-class TestBoardWords : public QObject
+class TestSpokenWords : public QObject
 {
     Q_OBJECT
 
@@ -45,7 +45,7 @@ private slots:
     void figuresAreToldInWordsAndCommas();
 };
 
-void TestBoardWords::litTilesAreListedByRowInRanges_data()
+void TestSpokenWords::litTilesAreListedByRowInRanges_data()
 {
     QTest::addColumn<BoardFlags>("board");
     QTest::addColumn<QString>("said");
@@ -73,7 +73,7 @@ void TestBoardWords::litTilesAreListedByRowInRanges_data()
 
 // Guards against a listing that says a tile wrongly, runs two apart tiles into a range, lists a
 // blocker as lit, or counts it.
-void TestBoardWords::litTilesAreListedByRowInRanges()
+void TestSpokenWords::litTilesAreListedByRowInRanges()
 {
     QFETCH(BoardFlags, board);
     QFETCH(QString, said);
@@ -81,7 +81,7 @@ void TestBoardWords::litTilesAreListedByRowInRanges()
 }
 
 // Guards against a board overview too long to listen to: a blind player hears it at every level.
-void TestBoardWords::everyDesignedLevelIsToldInUnderEightyWords()
+void TestSpokenWords::everyDesignedLevelIsToldInUnderEightyWords()
 {
     for (int level = 1; level <= PlayableLevels; ++level) {
         const QString said = LitTilesText(Design(level));
@@ -92,7 +92,7 @@ void TestBoardWords::everyDesignedLevelIsToldInUnderEightyWords()
     }
 }
 
-void TestBoardWords::aRowOrAColumnNamesItsBlockers_data()
+void TestSpokenWords::aRowOrAColumnNamesItsBlockers_data()
 {
     QTest::addColumn<BoardFlags>("board");
     QTest::addColumn<bool>("row");
@@ -108,7 +108,7 @@ void TestBoardWords::aRowOrAColumnNamesItsBlockers_data()
 }
 
 // Guards against a blocker heard as a dark tile the player might try to press.
-void TestBoardWords::aRowOrAColumnNamesItsBlockers()
+void TestSpokenWords::aRowOrAColumnNamesItsBlockers()
 {
     QFETCH(BoardFlags, board);
     QFETCH(bool, row);
@@ -119,7 +119,7 @@ void TestBoardWords::aRowOrAColumnNamesItsBlockers()
 
 // Guards against texts that a screen reader at a higher punctuation level reads as "semicolon"
 // or "colon", and against "1 lives".
-void TestBoardWords::figuresAreToldInWordsAndCommas()
+void TestSpokenWords::figuresAreToldInWordsAndCommas()
 {
     QCOMPARE(StatusText(3, 8, 3, 32), QStringLiteral("Level 3, 8 moves, 3 lives, 32 lit"));
     QCOMPARE(StatusText(1, 1, 1, 0), QStringLiteral("Level 1, 1 move, 1 life, 0 lit"));
@@ -130,5 +130,5 @@ void TestBoardWords::figuresAreToldInWordsAndCommas()
         QVERIFY(!LitTilesText(Design(level)).contains(symbols));
 }
 
-QTEST_GUILESS_MAIN(TestBoardWords)
-#include "tst_boardwords.moc"
+QTEST_GUILESS_MAIN(TestSpokenWords)
+#include "tst_spokenwords.moc"

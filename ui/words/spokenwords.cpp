@@ -1,5 +1,5 @@
-// The board in words.
-#include "ui/access/boardwords.h"
+// What a screen reader hears, the board in words first.
+#include "ui/words/spokenwords.h"
 
 #include <QStringList>
 
@@ -8,6 +8,28 @@
 #include <vector>
 
 namespace {
+
+// What a row or a column with no lit tile says of them.
+QString NoneLit()
+{
+    return QStringLiteral("none lit");
+}
+
+// The counts of the figures, each noun in a text of its own.
+QString Moves(int count)
+{
+    return Counted(count, "move", "moves");
+}
+
+QString Lives(int count)
+{
+    return Counted(count, "life", "lives");
+}
+
+QString Blockers(int count)
+{
+    return Counted(count, "blocker", "blockers");
+}
 
 // Numbers counted from 1 as a player hears them: "2, 4 to 8, 10"; two in a row are two numbers.
 QString Ranges(const std::vector<int> &numbers)
@@ -68,7 +90,7 @@ QString LitOfLine(TileAt tileAt)
     const std::vector<int> lit = LineNumbers(tileAt, IsLit);
     const std::vector<int> others = LineNumbers(tileAt, IsNotLit);
     if (lit.empty())
-        return QStringLiteral("none lit");
+        return NoneLit();
     if (others.empty())
         return QStringLiteral("all");
     const QString listed = Ranges(lit);
@@ -76,10 +98,11 @@ QString LitOfLine(TileAt tileAt)
     return allBut.split(u' ').size() < listed.split(u' ').size() ? allBut : listed;
 }
 
+// A row or a column under its heading: "Row 6: 5 to 7, blocker 8."
 template <typename TileAt>
-QString LineText(const char *name, int line, TileAt tileAt)
+QString LineText(const QString &heading, TileAt tileAt)
 {
-    QString text = QStringLiteral("%1 %2: %3").arg(QLatin1String(name)).arg(line + 1).arg(LitOfLine(tileAt));
+    QString text = QStringLiteral("%1: %2").arg(heading, LitOfLine(tileAt));
     const std::vector<int> blockers = LineNumbers(tileAt, IsBlocker);
     if (!blockers.empty())
         text += QStringLiteral(", %1 %2")
@@ -102,7 +125,7 @@ QString LitTilesText(const BoardFlags &board)
     std::vector<QString> order;
     for (int row = 0; row < BoardSize; ++row) {
         const QString lit = LitOfLine([&](int k) { return board[TileIndex(row, k)]; });
-        if (lit == QLatin1String("none lit"))
+        if (lit == NoneLit())
             continue;
         auto &rows = rowsLitAs[lit];
         if (rows.empty())
@@ -112,7 +135,7 @@ QString LitTilesText(const BoardFlags &board)
     const int blockers = int(std::count_if(board.begin(), board.end(), IsBlocker));
     QString text = QStringLiteral("%1 lit").arg(LitCount(board));
     if (blockers > 0)
-        text += QStringLiteral(", ") + Counted(blockers, "blocker", "blockers");
+        text += QStringLiteral(", ") + Blockers(blockers);
     text += u'.';
     for (const QString &lit : order) {
         const std::vector<int> &rows = rowsLitAs[lit];
@@ -124,23 +147,57 @@ QString LitTilesText(const BoardFlags &board)
 
 QString RowText(const BoardFlags &board, int row)
 {
-    return LineText("Row", row, [&](int k) { return board[TileIndex(row, k)]; });
+    return LineText(RowHeaderText(row), [&](int k) { return board[TileIndex(row, k)]; });
 }
 
 QString ColumnText(const BoardFlags &board, int column)
 {
-    return LineText("Column", column, [&](int k) { return board[TileIndex(k, column)]; });
+    return LineText(ColumnHeaderText(column), [&](int k) { return board[TileIndex(k, column)]; });
 }
 
 QString StatusText(int level, int moves, int lives, int lit)
 {
     return QStringLiteral("Level %1, %2, %3, %4 lit")
         .arg(level)
-        .arg(Counted(moves, "move", "moves"), Counted(lives, "life", "lives"))
+        .arg(Moves(moves), Lives(lives))
         .arg(lit);
 }
 
 QString LevelStartText(int level, int lit, int lives)
 {
-    return QStringLiteral("Level %1, %2 lit, %3").arg(level).arg(lit).arg(Counted(lives, "life", "lives"));
+    return QStringLiteral("Level %1, %2 lit, %3").arg(level).arg(lit).arg(Lives(lives));
+}
+
+QString TileSpokenText(int index, bool lit, bool blocker)
+{
+    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
+    return QStringLiteral("Row %1, column %2, %3")
+        .arg(TileRow(index) + 1)
+        .arg(TileColumn(index) + 1)
+        .arg(QLatin1String(state));
+}
+
+QString BoardKeysHelp()
+{
+    return QStringLiteral(
+        "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
+        "Down to the ends of the column, Control Home and Control End to the corners, Space or "
+        "Enter presses the tile. L reads the lit tiles, "
+        "R those of the row, C those of the column, N goes to the next lit tile, Shift N to the "
+        "one before, S tells the level, moves and lives.");
+}
+
+QString RowHeaderText(int row)
+{
+    return QStringLiteral("Row %1").arg(row + 1);
+}
+
+QString ColumnHeaderText(int column)
+{
+    return QStringLiteral("Column %1").arg(column + 1);
+}
+
+QString Spoken(const char *name)
+{
+    return QString::fromUtf8(name);
 }

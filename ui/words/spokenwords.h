@@ -1,0 +1,56 @@
+// What a screen reader hears: the board in words, the tiles, the keys and the names of what the
+// game shows. Only words, numbers and commas are spoken, with a full stop or a colon between the
+// parts, so no screen reader reads out a symbol.
+#pragma once
+
+#include "rules/pressrule.h"
+
+#include <QString>
+
+// A count with its noun in its two English forms: "1 life", "3 lives". The texts here count each
+// noun in a text of its own.
+QString Counted(int count, const char *one, const char *many);
+
+// Every lit tile, grouped by row, in ranges of columns: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
+// Rows that are lit alike are said once, a row lit but for a few tiles as "all but 3", a full
+// one as "all"; the blockers are counted at the start: "44 lit, 37 blockers."
+QString LitTilesText(const BoardFlags &board);
+
+// The lit tiles and the blockers of one row or one column, counted from 1:
+// "Row 6: 5 to 7, blocker 8." or "Column 2: none lit."
+QString RowText(const BoardFlags &board, int row);
+QString ColumnText(const BoardFlags &board, int column);
+
+// The status in words: "Level 3, 8 moves, 3 lives, 32 lit".
+QString StatusText(int level, int moves, int lives, int lit);
+
+// What a level start or a restart says: "Level 2, 25 lit, 3 lives".
+QString LevelStartText(int level, int lit, int lives);
+
+// The words a screen reader speaks for a tile. Players hear rows and columns counted from 1, the
+// top row and the left column first: "Row 3, column 5, lit".
+QString TileSpokenText(int index, bool lit, bool blocker);
+
+// How to play by keys: the board's description, and told once, the first time the cursor shows.
+QString BoardKeysHelp();
+
+// The board's rows and columns as its table describes them, counted from 1: "Row 3", "Column 5".
+QString RowHeaderText(int row);
+QString ColumnHeaderText(int column);
+
+// The names of the board and of the main window's pictures and panels that have no text of their
+// own to speak, as Spoken() says them.
+inline constexpr char BoardName[] = "Board";
+inline constexpr char LevelCompleteName[] = "Level complete!";
+inline constexpr char BestGameName[] = "Today's best game";
+inline constexpr char CreditsName[] = "Credits";
+inline constexpr char InstructionsName[] = "Instructions";
+inline constexpr char StatusLineName[] = "Status line";
+
+// The keys a screen reader names for an action: Space presses a tile, Return or Space follows a
+// link.
+inline constexpr char SpaceKeyName[] = "Space";
+inline constexpr char ReturnKeyName[] = "Return";
+
+// One of the names above as a screen reader hears it.
+QString Spoken(const char *name);
