@@ -1,6 +1,8 @@
 # Reads every include of the game's own code and fails when a file includes a folder of a higher
-# layer than its own. The layers, from the top down; a file may include its own folder and any
-# folder below it, so no two folders include each other.
+# layer than its own, or when two files of one folder include each other. The layers, from the top
+# down; a file may include its own folder and any folder below it, so no two folders include each
+# other. Inside a folder a .cpp and its .h are one file: a.cpp including b.h while b.cpp includes
+# a.h is a circle between a and b.
 #
 #   cmake -DSOURCE_DIR=<the source tree> -P includes.cmake
 set(layers
@@ -26,7 +28,16 @@ function(layer_of folder result)
     set(${result} ${rank} PARENT_SCOPE)
 endfunction()
 
+# A file as its folder's other files see it: its path without the ending, so that a.cpp and a.h
+# are the one file a.
+function(unit_of path result)
+    string(REGEX REPLACE "\\.[^./]*$" "" unit "${path}")
+    set(${result} "${unit}" PARENT_SCOPE)
+endfunction()
+
 set(faults "")
+# Every include inside one folder, as "includer>included" between units.
+set(within "")
 file(GLOB sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.cpp" "${SOURCE_DIR}/*.h")
 file(GLOB_RECURSE in_folders RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/ui/*.cpp" "${SOURCE_DIR}/ui/*.h"
@@ -50,6 +61,13 @@ foreach(source IN LISTS sources)
         if(target STREQUAL "")
             continue() # a file of the build's own, as Qt's generated sources
         endif()
+        if(target STREQUAL folder)
+            unit_of("${source}" from)
+            unit_of("${included}" to)
+            if(NOT from STREQUAL to)
+                list(APPEND within "${from}>${to}")
+            endif()
+        endif()
         layer_of("${target}" theirs)
         if(theirs EQUAL -1)
             list(APPEND faults "${source} includes ${included}: ${target} is in no layer")
@@ -59,9 +77,21 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 
+# Two files of a folder that include each other; each pair is told once, from its first file.
+list(REMOVE_DUPLICATES within)
+foreach(edge IN LISTS within)
+    string(REPLACE ">" ";" ends "${edge}")
+    list(GET ends 0 from)
+    list(GET ends 1 to)
+    list(FIND within "${to}>${from}" back)
+    if(from STRLESS to AND back GREATER -1)
+        list(APPEND faults "${from} and ${to} include each other: inside a folder too, one of them must stand below the other")
+    endif()
+endforeach()
+
 list(LENGTH sources count)
 if(faults)
     list(JOIN faults "\n" text)
-    message(FATAL_ERROR "Includes that go up a layer:\n${text}")
+    message(FATAL_ERROR "Includes that go up a layer or include each other:\n${text}")
 endif()
-message(STATUS "${count} files, every include goes down or stays in its folder")
+message(STATUS "${count} files, every include goes down or stays in its folder, and no two files of a folder include each other")

@@ -1,9 +1,9 @@
 // The keys that reach and follow a link, and the link a screen reader finds.
 #include "ui/access/linkkeys.h"
 
-#include "ui/access/panelaccessible.h"
 #include "ui/widgets/linklabel.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -127,6 +127,13 @@ void MakeLink(QWidget *link, std::function<void()> follow)
     new TLinkKeys(link, std::move(follow));
     // A screen reader may have met the control before it became a link: it meets it anew.
     ForgetAccessible(link);
+}
+
+void ForgetAccessible(QWidget *widget)
+{
+    // Asking makes the interface if there was none; either way the one made now is dropped.
+    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
 }
 
 const TLinkKeys *LinkOf(const QWidget *widget)

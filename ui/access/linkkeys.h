@@ -38,6 +38,10 @@ void MakeLink(QWidget *link, std::function<void()> follow);
 // The link a screen reader finds on `widget`, or null when it is none.
 const TLinkKeys *LinkOf(const QWidget *widget);
 
+// What a screen reader learned of `widget` is forgotten: the next question about it is answered
+// anew, by what the widget has since become (a link, a named picture).
+void ForgetAccessible(QWidget *widget);
+
 class TLinkLabel;
 
 // A link label for the keyboard and a screen reader: following it is its click.

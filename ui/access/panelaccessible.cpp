@@ -156,13 +156,6 @@ void ReadAsOne(QWidget *whole)
     whole->setProperty(ReadAsOneProperty, true);
 }
 
-void ForgetAccessible(QWidget *widget)
-{
-    // Asking makes the interface if there was none; either way the one made now is dropped.
-    if (QAccessibleInterface *known = QAccessible::queryAccessibleInterface(widget))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(known));
-}
-
 void NamePicture(QWidget *picture, const QString &name)
 {
     picture->setAccessibleName(name);

@@ -17,10 +17,6 @@ QAccessibleInterface *PanelAccessibleFactory(const QString &className, QObject *
 // their place, so that none is read twice or dropped for being short.
 void ReadAsOne(QWidget *whole);
 
-// What a screen reader learned of `widget` is forgotten: the next question about it is answered
-// anew, by what the widget has since become.
-void ForgetAccessible(QWidget *widget);
-
 // Names a picture by what it shows, for a screen reader.
 void NamePicture(QWidget *picture, const QString &name);
 
