@@ -2,6 +2,7 @@
 #include "ui/dialogs/form2.h"
 
 #include "ui/platform/desktopfit.h"
+#include "ui/words/shownwords.h"
 
 #include <QLineEdit>
 
@@ -15,7 +16,7 @@ constexpr int ClientHeight = 58;
 } // namespace
 
 TForm2::TForm2(QWidget *owner)
-    : TOneFieldDialog(owner, QStringLiteral("Form2"), QStringLiteral("Enter Level Password"),
+    : TOneFieldDialog(owner, QStringLiteral("Form2"), Shown(PasswordDialogTitle),
                       [this] { BuildControls(); })
 {
     Form2 = this;

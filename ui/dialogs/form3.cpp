@@ -3,6 +3,8 @@
 
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/windowframe.h"
+#include "ui/words/shownwords.h"
+#include "ui/words/spokenwords.h"
 
 #include <QLineEdit>
 
@@ -16,7 +18,7 @@ constexpr QSize NameDialogOuterSize(397, 83);
 } // namespace
 
 TForm3::TForm3(QWidget *owner)
-    : TOneFieldDialog(owner, QStringLiteral("Form3"), QStringLiteral("Enter Your Name!"),
+    : TOneFieldDialog(owner, QStringLiteral("Form3"), Shown(NameDialogTitle),
                       [this] { BuildControls(); })
 {
     Form3 = this;
@@ -28,7 +30,7 @@ void TForm3::BuildControls()
     EdName = MakeField(QStringLiteral("EdName"),
                        [this](const QKeyEvent *key) { return EdNameKeyDown(key); });
     // The dialog's title asks for the name; a screen reader names the field by it too.
-    EdName->setAccessibleName(QStringLiteral("Your name"));
+    EdName->setAccessibleName(Spoken(NameFieldName));
 }
 
 bool TForm3::EdNameKeyDown(const QKeyEvent *key)

@@ -2,14 +2,13 @@
 #include "ui/dialogs/levelmapdialog.h"
 
 #include "designer/export.h"
+#include "ui/words/shownwords.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
 
-const QString ExportTitle = QStringLiteral("Export Tessaro Level Map");
-const QString LevelMapFilter = QStringLiteral("Tessaro Level Map (*.tlm)");
 const QString LevelMapSuffix = QStringLiteral("tlm");
 
 } // namespace
@@ -18,19 +17,19 @@ const QString LevelMapSuffix = QStringLiteral("tlm");
 // current folder alone.
 QFileDialog *NewLevelMapDialog(QWidget *parent)
 {
-    auto *dialog = new QFileDialog(parent, ExportTitle);
+    auto *dialog = new QFileDialog(parent, Shown(ExportTitle));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDirectory(LevelMapFolder());
     dialog->setDefaultSuffix(LevelMapSuffix);
-    dialog->setNameFilter(LevelMapFilter);
+    dialog->setNameFilter(Shown(LevelMapFilter));
     return dialog;
 }
 
 void ShowExportFailure(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Message from Tessaro"), text,
+    QMessageBox box(QMessageBox::Warning, MessageTitle(), text,
                     QMessageBox::Ok, parent);
     box.exec();
     parent->activateWindow();

@@ -4,6 +4,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
+#include "ui/words/shownwords.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -33,7 +34,7 @@ QLineEdit *TOneFieldDialog::MakeField(const QString &name, TKeyDown keyDown)
     FKeyDown = std::move(keyDown);
     FField->installEventFilter(this);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(Shown(DialogOkCaption), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(340, 16, 37, 25)));
     Button1->setDefault(true);

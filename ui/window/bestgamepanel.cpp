@@ -5,6 +5,7 @@
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/widgets/panels.h"
+#include "ui/words/shownwords.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,12 +53,12 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     ReadAsOne(Panel2);
     const QFont caption = MonoFont(FigurePixels, true);
     const QFont figure = MonoFont(FigurePixels);
-    Label1 = NewLabel(Panel2, "Label1", QStringLiteral("TODAYS BEST GAME"), {8, 12, 325, 24},
+    Label1 = NewLabel(Panel2, "Label1", Shown(BestGameTitle), {8, 12, 325, 24},
                       SansFont(TitlePixels), Qt::AlignCenter);
     Bevel2 = NewRule(Panel2, "Bevel2", 48);
-    Label2 = NewLabel(Panel2, "Label2", QStringLiteral("Level:"), {20, 68, 48, 16}, caption);
-    Label3 = NewLabel(Panel2, "Label3", QStringLiteral("Moves:"), {88, 68, 48, 16}, caption);
-    Label4 = NewLabel(Panel2, "Label4", QStringLiteral("Name:"), {180, 68, 40, 16}, caption);
+    Label2 = NewLabel(Panel2, "Label2", Shown(BestLevelCaption), {20, 68, 48, 16}, caption);
+    Label3 = NewLabel(Panel2, "Label3", Shown(BestMovesCaption), {88, 68, 48, 16}, caption);
+    Label4 = NewLabel(Panel2, "Label4", Shown(BestNameCaption), {180, 68, 40, 16}, caption);
     lbLevel = NewLabel(Panel2, "lbLevel", {}, {20, 88, 49, 16}, figure, Qt::AlignCenter);
     lbMoves = NewLabel(Panel2, "lbMoves", {}, {88, 88, 49, 16}, figure, Qt::AlignCenter);
     // The name is as wide as its text up to the panel's inner edge; a second line never shows.
@@ -70,7 +71,7 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     Label3->setBuddy(lbMoves);
     Label4->setBuddy(lbName);
     Bevel1 = NewRule(Panel2, "Bevel1", 120);
-    Button1 = new QPushButton(QStringLiteral("&New Game"), Panel2);
+    Button1 = new QPushButton(Shown(BestNewGameCaption), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(264, 140, 69, 29)));
 }

@@ -11,6 +11,7 @@
 #include "ui/window/creditspanel.h"
 #include "ui/window/helppanel.h"
 #include "ui/window/layout.h"
+#include "ui/words/shownwords.h"
 
 #include <QPushButton>
 
@@ -59,7 +60,7 @@ void TBoardView::BuildBanner(QWidget *window)
     ImgLevelComplete->setCursor(Qt::PointingHandCursor);
     ImgLevelComplete->hide();
 
-    ButNextLevel = new QPushButton(QStringLiteral("CLICK HERE FOR THE NEXT LEVEL"), window);
+    ButNextLevel = new QPushButton(Shown(NextLevelCaption), window);
     ButNextLevel->setObjectName(QStringLiteral("ButNextLevel"));
     ButNextLevel->resize(Zoomed(QSize(381, 29)));
     ButNextLevel->hide();

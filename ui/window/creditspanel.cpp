@@ -12,6 +12,7 @@
 #include "ui/widgets/linklabel.h"
 #include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
+#include "ui/words/shownwords.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -105,24 +106,23 @@ void TCreditsPanel::BuildCredits(const std::function<void()> &addressClicked)
     new TBannerEdges(Panel3, Image12, Image13);
 
     Label5 = NewCredit(Panel3, "Label5", {12, 100},
-                       QStringLiteral("Thank you for playing Tessaro and"));
+                       Shown(CreditsThanks));
     Label6 = NewCredit(Panel3, "Label6", {12, 128},
-                       QStringLiteral("Congratulations on getting to the end!"));
-    Label7 = NewCredit(Panel3, "Label7", {12, 180}, QStringLiteral("Credits:"));
+                       Shown(CreditsCongratulations));
+    Label7 = NewCredit(Panel3, "Label7", {12, 180}, Shown(CreditsHeading));
     Label8 = NewCredit(Panel3, "Label8", {12, 208},
-                       QStringLiteral("Game design and programming: ") + AuthorName() + u'.');
+                       CreditsDesignLine(AuthorName()));
     Label9 = NewCredit(Panel3, "Label9", {12, 236},
-                       QStringLiteral("Graphics: ") + AuthorName() + u'.');
+                       CreditsGraphicsLine(AuthorName()));
     Label10 = NewCredit(Panel3, "Label10", {12, 264},
-                        QStringLiteral("Game testing: ") + TesterName() + QStringLiteral(" / ")
-                            + AuthorName());
+                        CreditsTestingLine(TesterName(), AuthorName()));
     Label11 = NewCredit(Panel3, "Label11", {8, 316},
-                        QStringLiteral("For more games like this please visit our website:"));
+                        Shown(CreditsInvitation));
     auto *address = new TLinkLabel(WebAddress(), SansFont(CreditPixels, true), Panel3);
     MakeLink(address);
     Label12 = PlaceCredit(address, "Label12", {8, 340});
     QObject::connect(address, &TLinkLabel::Click, address, Guarded(addressClicked));
     Label13 = NewCredit(Panel3, "Label13", {12, 388},
-                        QStringLiteral("Thank you once again for playing, and I bet you"));
-    Label14 = NewCredit(Panel3, "Label14", {12, 412}, QStringLiteral("can not do it again!!!!"));
+                        Shown(CreditsThanksAgain));
+    Label14 = NewCredit(Panel3, "Label14", {12, 412}, Shown(CreditsBet));
 }

@@ -15,6 +15,7 @@
 #include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
 #include "ui/words/spokenwords.h"
+#include "ui/words/shownwords.h"
 
 #include <QAction>
 #include <QFrame>
@@ -26,31 +27,6 @@ namespace {
 constexpr int TextPixels = 13; // the panel's 10 pt text
 constexpr int TextLeft = 16;   // the column that all the panel's text lines up in
 constexpr int TextWidth = 481;
-
-// Each line is a paragraph; the trailing blanks and the double blanks after full stops are part
-// of the text as the player has always read it.
-const QStringList InstructionLines = {
-    QStringLiteral("INSTRUCTIONS"),
-    QString(),
-    QStringLiteral("Tessaro is an incredibly easy and highly addictive game.  The idea of each level is "),
-    QStringLiteral("to set all tiles on screen to the background colour, identified as a darker shade.  "),
-    QStringLiteral("To complicate things, when you click on a square you invert a line of tiles 3 up and "),
-    QStringLiteral("3 across.  This includes the tile you clicked on."),
-    QString(),
-    QStringLiteral("EXAMPLE"),
-    QString(),
-    QStringLiteral("The two pictures below demonstrate what would happen if you clicked on the very "),
-    QStringLiteral("middle square."),
-    QString(),
-    QString(),
-};
-
-const QStringList ClosingLines = {
-    QStringLiteral("There are a total of 50 levels to complete in all.  A password is given for every 10  "),
-    QStringLiteral("levels successfully completed."),
-    QString(),
-    QStringLiteral("Good luck, and look out for a surprise or two on later levels!"),
-};
 
 QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QRect &place)
 {
@@ -110,19 +86,15 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     // Before its texts are made: a screen reader may ask about each as it comes.
     ReadAsOne(Panel4);
     Image14 = NewExample(Panel4, "Image14", QStringLiteral("example_before"), {16, 212});
-    NamePicture(Image14, QStringLiteral(
-        "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
-        "middle tile, which is dark"));
+    NamePicture(Image14, Spoken(ExampleBeforeName));
     Image15 = NewExample(Panel4, "Image15", QStringLiteral("example_after"), {232, 212});
-    NamePicture(Image15, QStringLiteral(
-        "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
-        "the ends are still lit"));
-    Label15 = NewLabel(Panel4, "Label15", QStringLiteral("< - becomes ->"), {116, 236, 88, 16});
+    NamePicture(Image15, Spoken(ExampleAfterName));
+    Label15 = NewLabel(Panel4, "Label15", Shown(ExampleArrow), {116, 236, 88, 16});
     Label15->setFont(FittingFont(Label15->font(), {Label15->text()}, Label15->width()));
     // The arrows point from one picture to the other; read aloud they are only punctuation.
-    Label15->setAccessibleName(QStringLiteral("becomes"));
+    Label15->setAccessibleName(Spoken(ExampleArrowName));
 
-    Label16 = NewLabel(Panel4, "Label16", QStringLiteral("Tessaro is made by"),
+    Label16 = NewLabel(Panel4, "Label16", Shown(HelpMadeBy),
                        {TextLeft, 384, 109, 16});
     auto *maker = new TLinkLabel(MakerName(), SansFont(TextPixels), Panel4);
     MakeLink(maker);
@@ -130,15 +102,15 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     Label17->setObjectName(QStringLiteral("Label17"));
     Label17->setGeometry(Zoomed(QRect(132, 384, 60, 16)));
     QObject::connect(maker, &TLinkLabel::Click, maker, Guarded(makerClicked));
-    Label18 = NewLabel(Panel4, "Label18", QStringLiteral("- visit us!"), {196, 384, 83, 16});
+    Label18 = NewLabel(Panel4, "Label18", Shown(HelpVisitUs), {196, 384, 83, 16});
     FitInLine({Label16, Label17, Label18}, Zoomed(TextLeft + TextWidth));
 
     RichEdit1 =
-        NewReadOnlyText(Panel4, "RichEdit1", InstructionLines, {TextLeft, 20, TextWidth, 185});
+        NewReadOnlyText(Panel4, "RichEdit1", InstructionLines(), {TextLeft, 20, TextWidth, 185});
     RichEdit2 =
-        NewReadOnlyText(Panel4, "RichEdit2", ClosingLines, {TextLeft, 300, TextWidth, 81});
+        NewReadOnlyText(Panel4, "RichEdit2", ClosingLines(), {TextLeft, 300, TextWidth, 81});
 
-    Button2 = new QPushButton(QStringLiteral("&Close Help"), Panel4);
+    Button2 = new QPushButton(Shown(CloseHelpCaption), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(Zoomed(QRect(436, 492, 93, 37)));
     QObject::connect(Button2, &QPushButton::clicked, Button2, Guarded(closeClicked));
@@ -146,9 +118,5 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     // once and whole, with the pictures, the maker, and the keys of the game, which the panel's
     // own text leaves to the mouse.
     Button2->setAccessibleDescription(ReadingText(Panel4) + u' ' + BoardKeysHelp() + u' '
-                                     + QStringLiteral(
-                                         "Control N starts a new game, Control R restarts the "
-                                         "level for a life, Control I shows these instructions "
-                                         "and Escape closes them, Alt opens the menus, Tab goes "
-                                         "between the board and the links."));
+                                      + GameKeysHelp());
 }

@@ -11,6 +11,8 @@
 #include "ui/platform/windowframe.h"
 #include "ui/widgets/mvmenubar.h"
 #include "ui/window/layout.h"
+#include "ui/words/shownwords.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAction>
 #include <QMenu>
@@ -86,25 +88,25 @@ void TMainMenu::BuildMainMenu(QWidget *window, const TGame &game)
     MainMenu1 = new QMenu(window);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
 
-    Game1 = AddSubmenu(MainMenu1, "Game1", QStringLiteral("&Game"));
+    Game1 = AddSubmenu(MainMenu1, "Game1", Shown(GameMenuCaption));
     NewGame1 = AddEntry(Game1, "NewGame1",
-                        WithKeyLabel(QStringLiteral("&New Game  (Quit current game)"),
+                        WithKeyLabel(Shown(NewGameCaption),
                                      QKeySequence(Qt::CTRL | Qt::Key_N)));
     N1 = AddSeparator(Game1, "N1");
     RestartCurrentLevelloose1life1 =
         AddEntry(Game1, "RestartCurrentLevelloose1life1",
-                 WithKeyLabel(QStringLiteral("&Restart Current Level  (Lose 1 life)"),
+                 WithKeyLabel(Shown(RestartCaption),
                               QKeySequence(Qt::CTRL | Qt::Key_R)));
     N2 = AddSeparator(Game1, "N2");
-    Exit1 = AddEntry(Game1, "Exit1", QStringLiteral("E&xit"));
+    Exit1 = AddEntry(Game1, "Exit1", Shown(ExitCaption));
 
-    Options1 = AddSubmenu(MainMenu1, "Options1", QStringLiteral("&Options"));
-    Nothingyet1 = AddSubmenu(Options1, "Nothingyet1", QStringLiteral("Choose Tile Set"));
-    TechnoButtons1 = AddEntry(Nothingyet1, "TechnoButtons1", QStringLiteral("Techno Buttons"));
-    ChemicalRock1 = AddEntry(Nothingyet1, "ChemicalRock1", QStringLiteral("Chemical Rock"));
-    PlasmaStone1 = AddEntry(Nothingyet1, "PlasmaStone1", QStringLiteral("Plasma Stone"));
-    SmileyFaces1 = AddEntry(Nothingyet1, "SmileyFaces1", QStringLiteral("Smiley Faces"));
-    Diamonds1 = AddEntry(Nothingyet1, "Diamonds1", QStringLiteral("Diamonds"));
+    Options1 = AddSubmenu(MainMenu1, "Options1", Shown(OptionsMenuCaption));
+    Nothingyet1 = AddSubmenu(Options1, "Nothingyet1", Shown(TileSetMenuCaption));
+    TechnoButtons1 = AddEntry(Nothingyet1, "TechnoButtons1", Shown(TechnoButtonsCaption));
+    ChemicalRock1 = AddEntry(Nothingyet1, "ChemicalRock1", Shown(ChemicalRockCaption));
+    PlasmaStone1 = AddEntry(Nothingyet1, "PlasmaStone1", Shown(PlasmaStoneCaption));
+    SmileyFaces1 = AddEntry(Nothingyet1, "SmileyFaces1", Shown(SmileyFacesCaption));
+    Diamonds1 = AddEntry(Nothingyet1, "Diamonds1", Shown(DiamondsCaption));
     TechnoButtons1->setIcon(ArtPicture(QStringLiteral("glyph_techno")));
     ChemicalRock1->setIcon(ArtPicture(QStringLiteral("glyph_chemical")));
     PlasmaStone1->setIcon(ArtPicture(QStringLiteral("glyph_plasma")));
@@ -112,32 +114,32 @@ void TMainMenu::BuildMainMenu(QWidget *window, const TGame &game)
     Diamonds1->setIcon(ArtPicture(QStringLiteral("glyph_diamonds")));
 
     DifficultyLevel1 =
-        AddSubmenu(Options1, "DifficultyLevel1", QStringLiteral("&Starting level of difficulty"));
-    Whatsthisgame1 = AddEntry(DifficultyLevel1, "Whatsthisgame1", QStringLiteral("What's this game?"), true);
-    WhostheWimp1 = AddEntry(DifficultyLevel1, "WhostheWimp1", QStringLiteral("Me a wimp, never!"), true);
-    Begentletome1 = AddEntry(DifficultyLevel1, "Begentletome1", QStringLiteral("Go easy on me"), true);
-    Seasonedmoi1 = AddEntry(DifficultyLevel1, "Seasonedmoi1", QStringLiteral("Seasoned moi?"), true);
-    Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", QStringLiteral("Bring it on!"), true);
+        AddSubmenu(Options1, "DifficultyLevel1", Shown(StartMenuCaption));
+    Whatsthisgame1 = AddEntry(DifficultyLevel1, "Whatsthisgame1", Shown(StartAt1Caption), true);
+    WhostheWimp1 = AddEntry(DifficultyLevel1, "WhostheWimp1", Shown(StartAt11Caption), true);
+    Begentletome1 = AddEntry(DifficultyLevel1, "Begentletome1", Shown(StartAt21Caption), true);
+    Seasonedmoi1 = AddEntry(DifficultyLevel1, "Seasonedmoi1", Shown(StartAt31Caption), true);
+    Bringiton1 = AddEntry(DifficultyLevel1, "Bringiton1", Shown(StartAt41Caption), true);
     Whatsthisgame1->setChecked(true);
     // The captions are the game's jokes; a screen reader also says where each one starts.
     for (const auto &[entry, level] : {std::pair{Whatsthisgame1, 1}, std::pair{WhostheWimp1, 11},
                                        std::pair{Begentletome1, 21}, std::pair{Seasonedmoi1, 31},
                                        std::pair{Bringiton1, 41}})
-        DescribeEntry(entry, QStringLiteral("Starts at level %1").arg(level));
+        DescribeEntry(entry, StartsAtLevelText(level));
 
-    Help1 = AddSubmenu(MainMenu1, "Help1", QStringLiteral("&Help"));
+    Help1 = AddSubmenu(MainMenu1, "Help1", Shown(HelpMenuCaption));
     Howtoplay1 = AddEntry(Help1, "Howtoplay1",
-                          WithKeyLabel(QStringLiteral("Instructions"), QKeySequence(Qt::CTRL | Qt::Key_I)));
-    About1 = AddEntry(Help1, "About1", QStringLiteral("About"));
+                          WithKeyLabel(Shown(InstructionsCaption), QKeySequence(Qt::CTRL | Qt::Key_I)));
+    About1 = AddEntry(Help1, "About1", Shown(AboutCaption));
 
     // The designer's tools are for level authors; the players' build never shows them.
-    Special1 = AddSubmenu(MainMenu1, "Special1", QStringLiteral("&Designer"));
+    Special1 = AddSubmenu(MainMenu1, "Special1", Shown(DesignerMenuCaption));
     Special1->menuAction()->setVisible(DesignerMenuShown());
-    ExportLevel1 = AddEntry(Special1, "ExportLevel1", QStringLiteral("&Export Level"));
-    ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", QStringLiteral("Clear Level Design"));
-    BlockType1 = AddSubmenu(Special1, "BlockType1", QStringLiteral("Block Type"));
-    Normal1 = AddEntry(BlockType1, "Normal1", QStringLiteral("Normal"), true);
-    Blocker1 = AddEntry(BlockType1, "Blocker1", QStringLiteral("Blocker"), true);
+    ExportLevel1 = AddEntry(Special1, "ExportLevel1", Shown(ExportLevelCaption));
+    ClearLevelDesign1 = AddEntry(Special1, "ClearLevelDesign1", Shown(ClearLevelCaption));
+    BlockType1 = AddSubmenu(Special1, "BlockType1", Shown(BlockTypeMenuCaption));
+    Normal1 = AddEntry(BlockType1, "Normal1", Shown(NormalBlockCaption), true);
+    Blocker1 = AddEntry(BlockType1, "Blocker1", Shown(BlockerCaption), true);
     Normal1->setChecked(true);
     if (DesignerMenuShown())
         AddSolvabilityReadout(Special1, game);

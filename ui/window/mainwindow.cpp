@@ -21,7 +21,7 @@
 #include "ui/platform/windowframe.h"
 #include "ui/widgets/mvmenubar.h"
 #include "ui/window/narrator.h"
-#include "ui/words/windowwords.h"
+#include "ui/words/shownwords.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -249,7 +249,7 @@ void TForm1::ButNextLevelClick()
 void TForm1::NewGame1Click()
 {
     if (Game.State().GameInProgress
-        && !AskGameQuestion(this, QStringLiteral("Are You Sure You Wish To Start A New Game?")))
+        && !AskGameQuestion(this, Shown(NewGameQuestion)))
         return;
     StartGame(NewGameLevel(Game.State().CurrentLevel));
 }
@@ -299,10 +299,7 @@ void TForm1::Exit1Click()
 
 bool TForm1::ConfirmQuit()
 {
-    const QString question =
-        QStringLiteral("Changing the difficulty level requires starting a new game\n"
-                       "Are you sure you want to quit the current game?");
-    return AskGameQuestion(this, question);
+    return AskGameQuestion(this, Shown(ChangeStartQuestion));
 }
 
 // A wrong password, or the dialog closed with its close box, gets no message.

@@ -9,7 +9,7 @@
 #include "ui/access/boardhost.h"
 #include "ui/words/spokenwords.h"
 #include "ui/board/block.h"
-#include "ui/words/windowwords.h"
+#include "ui/words/shownwords.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -34,22 +34,7 @@ int SeenChanges(const TGameChanges &changes, const BoardFlags &board)
     }));
 }
 
-QString BestGameText(const TGame &game)
-{
-    return QStringLiteral("Today's best game, Level %1, %2, %3")
-        .arg(QString::number(game.State().BestLevel), Counted(game.State().BestMoves, "move", "moves"),
-             BestPlayerName(game.BestPlayer()));
-}
-
 } // namespace
-
-QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
-{
-    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
-    return QStringLiteral("%1, %2 changed, %3 lit")
-        .arg(QLatin1String(state), Counted(changedTiles, "tile", "tiles"))
-        .arg(litTiles);
-}
 
 TNarrator::TNarrator(QWidget &window, const TGame &game, const TBoardHost &board)
     : QObject(&window)
@@ -89,14 +74,15 @@ void TNarrator::StepShown(const TGameChanges &changes)
     }
     QStringList said;
     if (changes.Has(GameEvent::LevelClosed)) {
-        said << QStringLiteral("Level complete!");
+        said << Spoken(LevelCompleteName);
         if (QWidget *credits = FBoard.BoardOverlays()[3]; !credits->isHidden())
             said << PanelText(credits);
     }
     if (loaded)
         said << LevelStartText(FGame.State().CurrentLevel, LitCount(board), FGame.State().Lives);
     if (changes.Has(GameEvent::BestGameShown))
-        said << BestGameText(FGame);
+        said << BestGameSpokenText(FGame.State().BestLevel, FGame.State().BestMoves,
+                                   BestPlayerName(FGame.BestPlayer()));
     if (!said.isEmpty())
         FSpeech.SayWhenBack(said.join(u' '));
 }
@@ -111,8 +97,7 @@ void TNarrator::CursorPlaced(int index)
 void TNarrator::EdgeReached(int index)
 {
     const TileFlags &tile = FGame.Board()[index];
-    SayNow(FBoard.BoardTiles()[index],
-           QStringLiteral("Edge, %1").arg(TileSpokenText(index, tile.State, tile.Blocker)));
+    SayNow(FBoard.BoardTiles()[index], EdgeText(index, tile.State, tile.Blocker));
 }
 
 void TNarrator::Answer(BoardKey question, int index)

@@ -6,16 +6,12 @@
 #include "ui/access/speech.h"
 
 #include <QObject>
-#include <QString>
 
 class QWidget;
 class TBoardHost;
 class TGame;
 struct TGameChanges;
 enum class BoardKey;
-
-// What a press did, said on the pressed tile: "dark, 4 tiles changed, 12 lit".
-QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles);
 
 class TNarrator : public QObject
 {

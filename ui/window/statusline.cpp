@@ -5,6 +5,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/windowframe.h"
 #include "ui/window/layout.h"
+#include "ui/words/shownwords.h"
 
 #include <QLabel>
 
@@ -37,7 +38,7 @@ void TStatusLine::SizeStatusPanels(QWidget *window)
 
 void TStatusLine::ShowStatus(int level, int moves, int lives)
 {
-    StatusPanels[0]->setText(QStringLiteral("Level : %1").arg(level));
-    StatusPanels[1]->setText(QStringLiteral("Moves : %1").arg(moves));
-    StatusPanels[2]->setText(QStringLiteral("Lives : %1").arg(lives));
+    StatusPanels[0]->setText(StatusLevelText(level));
+    StatusPanels[1]->setText(StatusMovesText(moves));
+    StatusPanels[2]->setText(StatusLivesText(lives));
 }

@@ -2,6 +2,8 @@
 // lines. The maker's name, the web address and the author are settings of the build, handed in.
 #pragma once
 
+#include "rules/flow.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -40,3 +42,86 @@ inline constexpr char AboutOkCaption[] = "OK";
 
 // One of the texts above as the player reads it.
 QString Shown(const char *text);
+
+// --- The main window ---
+
+// The status line's three panels: "Level : 3", "Moves : 12", "Lives : 2".
+QString StatusLevelText(int level);
+QString StatusMovesText(int moves);
+QString StatusLivesText(int lives);
+
+inline constexpr char NextLevelCaption[] = "CLICK HERE FOR THE NEXT LEVEL";
+
+// Today's best game: the panel's title and captions, its button, and the name it shows:
+// "Unknown" for nothing typed, otherwise the name kept.
+inline constexpr char BestGameTitle[] = "TODAYS BEST GAME";
+inline constexpr char BestLevelCaption[] = "Level:";
+inline constexpr char BestMovesCaption[] = "Moves:";
+inline constexpr char BestNameCaption[] = "Name:";
+inline constexpr char BestNewGameCaption[] = "&New Game";
+QString BestPlayerName(const QString &kept);
+
+// The credits, line by line, with the people named as the build names them.
+inline constexpr char CreditsThanks[] = "Thank you for playing Tessaro and";
+inline constexpr char CreditsCongratulations[] = "Congratulations on getting to the end!";
+inline constexpr char CreditsHeading[] = "Credits:";
+QString CreditsDesignLine(const QString &author);
+QString CreditsGraphicsLine(const QString &author);
+QString CreditsTestingLine(const QString &tester, const QString &author);
+inline constexpr char CreditsInvitation[] = "For more games like this please visit our website:";
+inline constexpr char CreditsThanksAgain[] = "Thank you once again for playing, and I bet you";
+inline constexpr char CreditsBet[] = "can not do it again!!!!";
+
+// The instructions: the text above the example and the text below it, a paragraph a line, with
+// the trailing blanks and the double blanks after full stops the player has always read; the
+// arrow between the pictures, the maker's line and the button.
+QStringList InstructionLines();
+QStringList ClosingLines();
+inline constexpr char ExampleArrow[] = "< - becomes ->";
+inline constexpr char HelpMadeBy[] = "Tessaro is made by";
+inline constexpr char HelpVisitUs[] = "- visit us!";
+inline constexpr char CloseHelpCaption[] = "&Close Help";
+
+// --- The main menu ---
+inline constexpr char GameMenuCaption[] = "&Game";
+inline constexpr char NewGameCaption[] = "&New Game  (Quit current game)";
+inline constexpr char RestartCaption[] = "&Restart Current Level  (Lose 1 life)";
+inline constexpr char ExitCaption[] = "E&xit";
+inline constexpr char OptionsMenuCaption[] = "&Options";
+inline constexpr char TileSetMenuCaption[] = "Choose Tile Set";
+inline constexpr char TechnoButtonsCaption[] = "Techno Buttons";
+inline constexpr char ChemicalRockCaption[] = "Chemical Rock";
+inline constexpr char PlasmaStoneCaption[] = "Plasma Stone";
+inline constexpr char SmileyFacesCaption[] = "Smiley Faces";
+inline constexpr char DiamondsCaption[] = "Diamonds";
+inline constexpr char StartMenuCaption[] = "&Starting level of difficulty";
+inline constexpr char StartAt1Caption[] = "What's this game?";
+inline constexpr char StartAt11Caption[] = "Me a wimp, never!";
+inline constexpr char StartAt21Caption[] = "Go easy on me";
+inline constexpr char StartAt31Caption[] = "Seasoned moi?";
+inline constexpr char StartAt41Caption[] = "Bring it on!";
+inline constexpr char HelpMenuCaption[] = "&Help";
+inline constexpr char InstructionsCaption[] = "Instructions";
+inline constexpr char AboutCaption[] = "About";
+inline constexpr char DesignerMenuCaption[] = "&Designer";
+inline constexpr char ExportLevelCaption[] = "&Export Level";
+inline constexpr char ClearLevelCaption[] = "Clear Level Design";
+inline constexpr char BlockTypeMenuCaption[] = "Block Type";
+inline constexpr char NormalBlockCaption[] = "Normal";
+inline constexpr char BlockerCaption[] = "Blocker";
+
+// --- The game's messages and dialogs ---
+inline constexpr char NewGameQuestion[] = "Are You Sure You Wish To Start A New Game?";
+inline constexpr char ChangeStartQuestion[] =
+    "Changing the difficulty level requires starting a new game\n"
+    "Are you sure you want to quit the current game?";
+// The message shown at a game over for each outcome.
+QString GameOverMessage(BestOutcome outcome);
+// The announcement of a start level's password: "Password for level 11 is: MARIGOLDS".
+QString PasswordAnnouncement(int startLevel, const QString &password);
+inline constexpr char PasswordDialogTitle[] = "Enter Level Password";
+inline constexpr char NameDialogTitle[] = "Enter Your Name!";
+inline constexpr char DialogOkCaption[] = "OK";
+// The level authors' export: its dialog's title and its filter of level maps.
+inline constexpr char ExportTitle[] = "Export Tessaro Level Map";
+inline constexpr char LevelMapFilter[] = "Tessaro Level Map (*.tlm)";

@@ -9,6 +9,13 @@
 
 namespace {
 
+// A count with its noun in its two English forms: "1 life", "3 lives". Each noun is counted in
+// a text of its own.
+QString Counted(int count, const char *one, const char *many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
 // What a row or a column with no lit tile says of them.
 QString NoneLit()
 {
@@ -113,10 +120,6 @@ QString LineText(const QString &heading, TileAt tileAt)
 
 } // namespace
 
-QString Counted(int count, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
-}
 
 QString LitTilesText(const BoardFlags &board)
 {
@@ -200,4 +203,35 @@ QString ColumnHeaderText(int column)
 QString Spoken(const char *name)
 {
     return QString::fromUtf8(name);
+}
+
+QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
+{
+    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
+    return QStringLiteral("%1, %2 changed, %3 lit")
+        .arg(QLatin1String(state), Counted(changedTiles, "tile", "tiles"))
+        .arg(litTiles);
+}
+
+QString BestGameSpokenText(int level, int moves, const QString &name)
+{
+    return QStringLiteral("Today's best game, Level %1, %2, %3")
+        .arg(QString::number(level), Moves(moves), name);
+}
+
+QString EdgeText(int index, bool lit, bool blocker)
+{
+    return QStringLiteral("Edge, %1").arg(TileSpokenText(index, lit, blocker));
+}
+
+QString StartsAtLevelText(int level)
+{
+    return QStringLiteral("Starts at level %1").arg(level);
+}
+
+QString GameKeysHelp()
+{
+    return QStringLiteral("Control N starts a new game, Control R restarts the level for a life, "
+                          "Control I shows these instructions and Escape closes them, Alt opens "
+                          "the menus, Tab goes between the board and the links.");
 }

@@ -7,10 +7,6 @@
 
 #include <QString>
 
-// A count with its noun in its two English forms: "1 life", "3 lives". The texts here count each
-// noun in a text of its own.
-QString Counted(int count, const char *one, const char *many);
-
 // Every lit tile, grouped by row, in ranges of columns: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
 // Rows that are lit alike are said once, a row lit but for a few tiles as "all but 3", a full
 // one as "all"; the blockers are counted at the start: "44 lit, 37 blockers."
@@ -54,3 +50,27 @@ inline constexpr char ReturnKeyName[] = "Return";
 
 // One of the names above as a screen reader hears it.
 QString Spoken(const char *name);
+
+// --- What the game tells of its steps and of the cursor ---
+
+// What a press did, said on the pressed tile: "dark, 4 tiles changed, 12 lit".
+QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles);
+// Today's best game once it covers the board: "Today's best game, Level 2, 1 move, Ada".
+QString BestGameSpokenText(int level, int moves, const QString &name);
+// A move against the board's edge, with the tile the cursor stays on: "Edge, Row 1, column 6, lit".
+QString EdgeText(int index, bool lit, bool blocker);
+// What a start entry of the menu also says, where its caption is a joke: "Starts at level 21".
+QString StartsAtLevelText(int level);
+// The window's own keys, read with the instructions: Control N, Control R, Control I, Escape,
+// Alt and Tab.
+QString GameKeysHelp();
+
+// The example pictures of the instructions, the arrow between them, and the name dialog's field.
+inline constexpr char ExampleBeforeName[] =
+    "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
+    "middle tile, which is dark";
+inline constexpr char ExampleAfterName[] =
+    "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
+    "the ends are still lit";
+inline constexpr char ExampleArrowName[] = "becomes";
+inline constexpr char NameFieldName[] = "Your name";

@@ -6,7 +6,7 @@
 #include "designer/designer.h"
 #include "rules/solver.h"
 #include "ui/access/boardaccessible.h"
-#include "ui/window/narrator.h"
+#include "ui/words/spokenwords.h"
 #include "ui/words/spokenwords.h"
 #include "ui/access/boardcursor.h"
 

@@ -98,7 +98,7 @@ double AverageLuminance(const QImage &picture)
     return sum / (rgb.width() * rgb.height());
 }
 
-const QStringList InstructionLines = {
+const QStringList InstructionsAsWritten = {
     "INSTRUCTIONS",
     "",
     "Tessaro is an incredibly easy and highly addictive game.  The idea of each level is ",
@@ -114,7 +114,7 @@ const QStringList InstructionLines = {
     "",
 };
 
-const QStringList ClosingLines = {
+const QStringList ClosingAsWritten = {
     "There are a total of 50 levels to complete in all.  A password is given for every 10  ",
     "levels successfully completed.",
     "",
@@ -417,8 +417,8 @@ void TestLooks::instructionsReadLineForLineAndCannotBeEdited()
     GameWindows windows;
     TForm1 &form = windows.Form;
     PressCtrl(form, Qt::Key_I);
-    QCOMPARE(form.RichEdit1->text().split(u'\n'), InstructionLines);
-    QCOMPARE(form.RichEdit2->text().split(u'\n'), ClosingLines);
+    QCOMPARE(form.RichEdit1->text().split(u'\n'), InstructionsAsWritten);
+    QCOMPARE(form.RichEdit2->text().split(u'\n'), ClosingAsWritten);
     for (QLabel *text : {form.RichEdit1, form.RichEdit2}) {
         QVERIFY(!text->isEnabled());
         QVERIFY(text->wordWrap());

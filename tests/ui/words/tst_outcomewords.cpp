@@ -1,12 +1,12 @@
-// The words the game's outcomes are told in: the game over, the passwords, today's best name.
+// The words the game's outcomes are shown in: the game over, the passwords, today's best name.
 #include "rules/flow.h"
-#include "ui/words/windowwords.h"
+#include "ui/words/shownwords.h"
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(BestOutcome)
 
-class TestWindowWords : public QObject
+class TestOutcomeWords : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
 };
 
 // Guards against an outcome told with another's message; the last one's typo is the game's own.
-void TestWindowWords::gameOverMessageTellsTheOutcome_data()
+void TestOutcomeWords::gameOverMessageTellsTheOutcome_data()
 {
     QTest::addColumn<BestOutcome>("outcome");
     QTest::addColumn<QString>("message");
@@ -32,7 +32,7 @@ void TestWindowWords::gameOverMessageTellsTheOutcome_data()
                                 << QStringLiteral("Game Over! - You didn't beat today's hightest score.");
 }
 
-void TestWindowWords::gameOverMessageTellsTheOutcome()
+void TestOutcomeWords::gameOverMessageTellsTheOutcome()
 {
     QFETCH(BestOutcome, outcome);
     QFETCH(QString, message);
@@ -40,7 +40,7 @@ void TestWindowWords::gameOverMessageTellsTheOutcome()
 }
 
 // Guards against a password announced for the wrong level or in small letters.
-void TestWindowWords::passwordAnnouncementNamesTheLevelAndThePassword_data()
+void TestOutcomeWords::passwordAnnouncementNamesTheLevelAndThePassword_data()
 {
     QTest::addColumn<int>("solved");
     QTest::addColumn<QString>("announcement");
@@ -50,7 +50,7 @@ void TestWindowWords::passwordAnnouncementNamesTheLevelAndThePassword_data()
     QTest::newRow("40") << 40 << QStringLiteral("Password for level 41 is: SNOWFLAKE");
 }
 
-void TestWindowWords::passwordAnnouncementNamesTheLevelAndThePassword()
+void TestOutcomeWords::passwordAnnouncementNamesTheLevelAndThePassword()
 {
     QFETCH(int, solved);
     QFETCH(QString, announcement);
@@ -60,12 +60,12 @@ void TestWindowWords::passwordAnnouncementNamesTheLevelAndThePassword()
 }
 
 // Guards against an empty name on the panel: nothing typed shows as "Unknown", blanks as typed.
-void TestWindowWords::bestNameIsUnknownForNothingTyped()
+void TestOutcomeWords::bestNameIsUnknownForNothingTyped()
 {
     QCOMPARE(BestPlayerName(BestName(QString())), QStringLiteral("Unknown"));
     QCOMPARE(BestPlayerName(BestName(QStringLiteral("   "))), QStringLiteral("   "));
     QCOMPARE(BestPlayerName(BestName(QStringLiteral("Ada"))), QStringLiteral("Ada"));
 }
 
-QTEST_APPLESS_MAIN(TestWindowWords)
-#include "tst_windowwords.moc"
+QTEST_APPLESS_MAIN(TestOutcomeWords)
+#include "tst_outcomewords.moc"
