@@ -1,0 +1,2 @@
+// The header of narrator.cpp in the faulty tree.
+#pragma once
