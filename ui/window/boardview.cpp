@@ -136,14 +136,16 @@ void TBoardView::ShowOverlays()
     FBestGame->Panel2->setVisible(phase == GamePhase::BestGameShown);
 }
 
-// Every tile takes the set's two faces and shows the one its state calls for; a blocker keeps
-// its own face and no tile changes state.
+// Every tile takes the set's two faces and shows the one the game's board calls for; a blocker
+// keeps its own face and no tile changes state.
 void TBoardView::ChooseTileSet(const TImage *lit, const TImage *background)
 {
-    for (TBlock *tile : Blocks) {
+    const BoardFlags &board = FGame->Board();
+    for (int index = 0; index < TileCount; ++index) {
+        TBlock *tile = Blocks[index];
         tile->SetPicture1(&lit->Picture());
         tile->SetPicture2(&background->Picture());
-        tile->SetState(tile->State());
+        tile->SetState(board[index].State);
     }
 }
 
