@@ -158,6 +158,7 @@ void TForm1::FormDestroy()
 void TForm1::ShowGame(const TGameChanges &changes)
 {
     ShowTiles(changes.Tiles);
+    FNarrator->TilesShown(changes);
     if (changes.Counters)
         UpdateStatus();
     if (changes.Has(GameEvent::BestGameNamed))

@@ -60,10 +60,14 @@ QWidget *TNarrator::SpeechPlace() const
 // Once the game is over the board shows a picture, not a level: its tiles keep quiet, or a screen
 // reader, busy with a hundred tiles nobody plays, would drop what the game over says. When a level
 // is back, a tile speaks only if it stands otherwise than before the game was lost.
+void TNarrator::TilesShown(const TGameChanges &changes)
+{
+    FTileNews.Follow(FBoard.BoardTiles(), FGame.Board(), changes.Tiles, FGame.State().GameOver);
+}
+
 void TNarrator::StepShown(const TGameChanges &changes)
 {
     const BoardFlags &board = FGame.Board();
-    FTileNews.Follow(FBoard.BoardTiles(), board, changes.Tiles, FGame.State().GameOver);
     if (!QAccessible::isActive())
         return;
     const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);

@@ -18,7 +18,10 @@ class TNarrator : public QObject
 public:
     TNarrator(QWidget &window, const TGame &game, const TBoardHost &board);
 
-    // A step of the game has been shown: what it did, and the tiles it changed.
+    // The tiles a step changed are on the board: a screen reader learns their new states, before
+    // anything else of the step reaches it.
+    void TilesShown(const TGameChanges &changes);
+    // The whole step has been shown: what it did is said, last, where the keys have gone.
     void StepShown(const TGameChanges &changes);
     // The cursor's tile takes the screen reader's focus; the first time, the way to play by keys
     // is told as well.
