@@ -38,7 +38,7 @@ BoardKey BoardKeyOf(int key, Qt::KeyboardModifiers modifiers);
 // The tile a moving key takes the cursor to from `index`; at the board's edge it stays put.
 int NextCursorIndex(int index, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
-// The cursor says where it is and who has the keys; it never speaks: the window tells a screen
+// The cursor says where it is and who has the keys; it never speaks: the narrator tells a screen
 // reader what it says.
 class TBoardCursor : public QObject
 {

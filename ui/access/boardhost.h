@@ -1,5 +1,5 @@
-// What the keyboard and a screen reader ask of the window that holds the board. The window
-// answers, so that neither has to know the window.
+// What the keyboard and a screen reader ask of the board, and the one way they press a tile. The
+// board's view answers, so that neither has to know the window.
 #pragma once
 
 #include "rules/pressrule.h"
