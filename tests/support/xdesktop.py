@@ -77,11 +77,10 @@ class XDesktop:
     when the start fails half-way.
     """
 
-    def __init__(self, work, env=None, window_manager=True, screen=SCREEN):
+    def __init__(self, work, env=None, window_manager=True):
         self.work = os.path.abspath(work)
         self.env = dict(os.environ if env is None else env)
         self.window_manager = window_manager
-        self.screen = screen
         self.display = None
         self.log = None
         self._processes = []  # (name, Popen), in the order they started
@@ -150,7 +149,7 @@ class XDesktop:
         self.log = self.open_log("desktop.log")
         read_end, write_end = os.pipe()
         try:
-            server = self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen,
+            server = self.spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
                                          "-nolisten", "tcp", "-noreset"],
                                 pass_fds=(write_end,), stdout=self.log, stderr=subprocess.STDOUT)
         finally:
