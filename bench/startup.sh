@@ -20,33 +20,18 @@ fi
 for program in "$game" "$minimal" "$probe"; do
     [[ -x "$program" ]] || { echo "startup.sh: $program is missing: build $build first" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "startup.sh: Xvfb is missing: run scripts/install-deps.sh" >&2; exit 1; }
+
+# The runs take turns on an X server of their own with no window manager (the probe closes the
+# windows itself): the shared desktop starts it, runs this script again there and ends it after.
+if [[ -z "${TESSARO_STARTUP_DESKTOP:-}" ]]; then
+    export TESSARO_STARTUP_DESKTOP=1
+    exec python3 "$(dirname "$0")/../tests/support/xdesktop.py" --bare -- bash "$0" "$@"
+fi
 
 scratch=$(mktemp -d)
-server=
-cleanup() {
-    if [[ -n "$server" ]]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number once it takes connections; it must not reset
-# between the runs, when no program is connected.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-server=$!
-for _ in $(seq 200); do
-    [[ -s "$scratch/display" ]] && break
-    kill -0 "$server" 2>/dev/null || { cat "$scratch/xvfb.log" >&2; exit 1; }
-    sleep 0.05
-done
-[[ -s "$scratch/display" ]] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }
-display=$(head -n1 "$scratch/display")
-export DISPLAY=":$display"
+trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch
-unset ASAN_OPTIONS
+unset ASAN_OPTIONS TESSARO_STARTUP_DESKTOP
 
 # One run: "<ms until mapped> <CPU ms until mapped> <peak KiB>" appended to the program's file.
 measure() {

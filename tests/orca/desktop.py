@@ -1,5 +1,8 @@
 """A desktop of its own for a blind player: X server, session bus, window manager, Orca, the game.
 
+The X server and the window manager are the shared desktop's (tests/support/xdesktop.py); the
+session bus, Orca and the namespace are this test's own.
+
 Everything runs inside a PID and mount namespace (enter_namespace): the namespace's first process
 is the test itself, so whatever ends the test, also a kill, ends every process it started,
 including those the session bus starts on demand (the accessibility bus and its registry). A
@@ -9,21 +12,18 @@ from the machine's own and from other tests running at the same time.
 
 import json
 import os
-import re
-import shutil
-import signal
 import subprocess
 import sys
 import time
 
-SCREEN = "1280x1024x24"
-POLL = 0.05
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "support"))
+import xdesktop  # noqa: E402
+# The test takes these from here, with the desktop.
+from xdesktop import DesktopError, end_on_signals, wait_until  # noqa: E402,F401
+
 INSIDE = "TESSARO_ORCA_NAMESPACE"
-
-
-class DesktopError(Exception):
-    """The desktop could not be set up or a program on it did not do what it should."""
+PROGRAMS = ("unshare", "dbus-daemon", "orca") + xdesktop.PROGRAMS
 
 
 def enter_namespace():
@@ -42,18 +42,6 @@ def enter_namespace():
                  "with unprivileged user namespaces)")
     os.environ[INSIDE] = "1"
     os.execvp(command[0], command + [sys.executable] + sys.argv)
-
-
-def wait_until(condition, timeout, what, poll=POLL):
-    """Polls `condition` until it returns something true; raises DesktopError after `timeout` s."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise DesktopError("%s (waited %.0f s)" % (what, timeout))
-        time.sleep(poll)
 
 
 def _cpu_ticks(pid):
@@ -135,25 +123,23 @@ def wait_until_settled(speech, quiet, timeout, idle_ticks=2):
     wait_until(settled, timeout, "the desktop did not settle", poll=0.1)
 
 
-class Desktop:
+class OrcaDesktop(xdesktop.XDesktop):
     """Starts the programs of a blind player's desktop, in order, and ends them in reverse."""
 
     def __init__(self, game, work_dir, orca_debug=None):
+        # The environment is made afresh in the private /tmp, with nothing of the machine's own.
+        super().__init__(work_dir, env={})
         self.game = game
-        self.work_dir = work_dir
         self.orca_debug = orca_debug
-        self._processes = []
-        self._logs = []
-        self.environment = {}
         self.speech = None
 
     # Start-up --------------------------------------------------------------------------------
 
     def start(self):
         self._private_tmp()
-        self._start_x_server()
+        self.start_x_server()
         self._start_session_bus()
-        self._start_window_manager()
+        self.start_window_manager()
         self._start_orca()
 
     def _private_tmp(self):
@@ -161,7 +147,7 @@ class Desktop:
 
         What lies under the old /tmp and the test needs stays in sight: the game's, the test's
         own and the work folder, when they are there, are bound back into the new one."""
-        needed = {path.split(os.sep)[2] for path in (self.game, self.work_dir, HERE)
+        needed = {path.split(os.sep)[2] for path in (self.game, self.work, HERE)
                   if path.startswith("/tmp" + os.sep)}
         old = os.open("/tmp", os.O_RDONLY | os.O_DIRECTORY)
         subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", "/tmp"], check=True)
@@ -181,7 +167,7 @@ class Desktop:
             os.makedirs(os.path.join(home, folder), mode=0o700)
         keep = {k: v for k, v in os.environ.items()
                 if k in ("PATH", "TERM") or k.startswith(("ASAN_", "LSAN_", "UBSAN_"))}
-        self.environment = dict(
+        self.env = dict(
             keep,
             # Orca's own words ("Screen reader on", "push button") are the English ones.
             LANG="C.UTF-8",
@@ -194,77 +180,45 @@ class Desktop:
             GSETTINGS_BACKEND="memory",
         )
 
-    def _spawn(self, name, command, **options):
-        process = subprocess.Popen(command, env=options.pop("env", self.environment), **options)
-        self._processes.append((name, process))
-        return process
-
-    def _alive(self, name, process):
-        if process.poll() is not None:
-            raise DesktopError("%s ended with exit code %s" % (name, process.returncode))
-        return True
-
-    def _start_x_server(self):
-        read_end, write_end = os.pipe()
-        server = self._spawn("Xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN,
-                                      "-nolisten", "tcp", "-noreset"], pass_fds=(write_end,))
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            display = numbers.readline().strip()
-        if not display:
-            self._alive("Xvfb", server)
-            raise DesktopError("Xvfb did not report a display number")
-        self.environment["DISPLAY"] = ":" + display
-
     def _start_session_bus(self):
         read_end, write_end = os.pipe()
-        # The bus's messages, and those of the accessibility bus and registry it starts, go to a
-        # file: they matter only when something fails to start.
-        self._bus_log = open(os.path.join(self.work_dir, "desktop.log"), "w")
-        self._logs.append(self._bus_log)
-        bus = self._spawn("dbus-daemon",
-                          ["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                           "--print-address=%d" % write_end], pass_fds=(write_end,),
-                          stderr=self._bus_log)
-        os.close(write_end)
+        # The bus's messages, and those of the accessibility bus and registry it starts, go to the
+        # desktop's log: they matter only when something fails to start.
+        try:
+            bus = self.spawn("dbus-daemon",
+                             ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                              "--print-address=%d" % write_end], pass_fds=(write_end,),
+                             stderr=self.log)
+        finally:
+            os.close(write_end)
         with os.fdopen(read_end) as addresses:
             address = addresses.readline().strip()
         if not address:
-            self._alive("dbus-daemon", bus)
+            self.alive("dbus-daemon", bus)
             raise DesktopError("the session bus did not report its address")
-        self.environment["DBUS_SESSION_BUS_ADDRESS"] = address
-
-    def _start_window_manager(self):
-        manager = self._spawn("openbox", ["openbox", "--sm-disable"], stderr=self._bus_log)
-        wait_until(lambda: self._alive("openbox", manager) and self._window_manager_runs(), 60,
-                   "openbox did not take over the screen")
-
-    def _window_manager_runs(self):
-        check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment,
-                               capture_output=True, text=True)
-        return "window id" in check.stdout
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
     def _start_orca(self):
         """Orca at its stock settings, but for its speech, which goes to the speech log."""
-        prefs = os.path.join(self.environment["XDG_DATA_HOME"], "orca")
+        prefs = os.path.join(self.env["XDG_DATA_HOME"], "orca")
         os.makedirs(prefs)
         with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
             customizations.write(
                 "import orca.settings\n"
                 "orca.settings.speechServerFactory = 'speechlog'\n"
                 "orca.settings.speechFactoryModules = ['speechlog']\n")
-        log = os.path.join(self.work_dir, "speech.log")
+        log = os.path.join(self.work, "speech.log")
         if os.path.exists(log):
             os.remove(log)
         self.speech = SpeechLog(log)
-        environment = dict(self.environment, TESSARO_SPEECH_LOG=log, PYTHONPATH=HERE,
+        environment = dict(self.env, TESSARO_SPEECH_LOG=log, PYTHONPATH=HERE,
                            PYTHONDONTWRITEBYTECODE="1")
         command = ["orca", "--user-prefs", prefs]
         if self.orca_debug:
             command += ["--debug-file", self.orca_debug]
-        orca = self._spawn("orca", command, env=environment, stdout=subprocess.DEVNULL)
+        orca = self.spawn("orca", command, env=environment, stdout=subprocess.DEVNULL)
         # Orca's first words, once its speech and the accessibility bus are up.
-        wait_until(lambda: self._alive("orca", orca)
+        wait_until(lambda: self.alive("orca", orca)
                    and any(e["text"].startswith("Screen reader on") for e in self.speech.read()),
                    60, "Orca did not start")
 
@@ -272,10 +226,9 @@ class Desktop:
         mark = self.speech.mark()
         # Its own messages go to a file: Qt's accessibility bridge complains loudly on a busy
         # machine when Orca is slow to answer about a key.
-        game_log = open(os.path.join(self.work_dir, "game.log"), "w")
-        self._logs.append(game_log)
-        game = self._spawn("the game", [self.game], stdout=game_log, stderr=subprocess.STDOUT)
-        window = wait_until(lambda: self._alive("the game", game) and self.window(title), 60,
+        game_log = self.open_log("game.log")
+        game = self.spawn("the game", [self.game], stdout=game_log, stderr=subprocess.STDOUT)
+        window = wait_until(lambda: self.alive("the game", game) and self.window(title), 60,
                             "the game's window did not show")
         return game, window, mark
 
@@ -283,22 +236,14 @@ class Desktop:
 
     def window(self, title):
         """The shown window with exactly this title, or None."""
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name",
-                                "^%s$" % re.escape(title)],
-                               env=self.environment, capture_output=True, text=True)
-        windows = found.stdout.split()
+        windows = self.windows(title)
         if len(windows) > 1:
             raise DesktopError("%s shows more than once" % title)
         return windows[0] if windows else None
 
-    def active_window(self):
-        found = subprocess.run(["xdotool", "getactivewindow"], env=self.environment,
-                               capture_output=True, text=True)
-        return found.stdout.strip() or None
-
     def wait_for_window(self, title, timeout=30):
-        """The window with this title, once it shows and has the keyboard: keys typed before
-        the window manager hands it the focus would go to the window behind."""
+        """The window with this title, once it shows, alone, and has the keyboard: keys typed
+        before the window manager hands it the focus would go to the window behind."""
         def shown_and_active():
             window = self.window(title)
             return window if window and window == self.active_window() else None
@@ -311,45 +256,18 @@ class Desktop:
     def keys(self, *keys, delay=50):
         """Types the keys into whatever window has the keyboard, as the player's keyboard does."""
         if keys:
-            subprocess.run(["xdotool", "key", "--delay", str(delay)] + list(keys),
-                           env=self.environment, check=True)
+            self.xdotool("key", "--delay", str(delay), *keys, check=True)
 
     def click(self, x, y):
-        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"],
-                       env=self.environment, check=True)
+        self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1", check=True)
 
     def type_text(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "50", text], env=self.environment, check=True)
-
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.environment, check=False)
-
-    # The end ---------------------------------------------------------------------------------
-
-    def stop(self):
-        """Ends the programs in reverse order: the game before Orca, all before the X server."""
-        for name, process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        self._processes.clear()
-        for log in self._logs:
-            log.close()
+        self.xdotool("type", "--delay", "50", text, check=True)
 
 
-def end_on_signals():
-    """The namespace's first process gets no default handling of signals: end as asked."""
-    def leave(number, _frame):
-        raise SystemExit(128 + number)
-    for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(number, leave)
-
-
-def require(*programs):
-    missing = [p for p in programs if not shutil.which(p)]
-    if missing:
-        sys.exit("Missing %s: install them with scripts/install-deps.sh" % ", ".join(missing))
+def require():
+    """Ends the test at once, saying what to install, when a program of its desktop is missing."""
+    try:
+        xdesktop.require(*PROGRAMS)
+    except DesktopError as missing:
+        sys.exit(str(missing))

@@ -27,7 +27,7 @@ import traceback
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop as desktop_module  # noqa: E402
-from desktop import Desktop, DesktopError, wait_until, wait_until_settled  # noqa: E402
+from desktop import DesktopError, OrcaDesktop, wait_until, wait_until_settled  # noqa: E402
 
 BOARD_SIZE = 11
 CENTRE = 60
@@ -688,19 +688,19 @@ def main():
     if options.orca_debug:
         options.orca_debug = os.path.abspath(options.orca_debug)
 
-    desktop_module.require("unshare", "Xvfb", "dbus-daemon", "openbox", "orca", "xdotool", "xprop")
+    desktop_module.require()
     desktop_module.enter_namespace()
     desktop_module.end_on_signals()
 
     solutions = read_solutions(options.solver)
-    desktop = Desktop(options.game, options.work, options.orca_debug)
+    desktop = OrcaDesktop(options.game, options.work, options.orca_debug)
     play = None
     outcome = 0
     started = time.monotonic()
     try:
         desktop.start()
         game, _window, start_mark = desktop.start_game(MAIN_TITLE)
-        os.environ.update(desktop.environment)
+        os.environ.update(desktop.env)
         import gameprobe  # the accessibility bus of this desktop, once it runs
         probe = gameprobe.GameProbe(game.pid)
         wait_until(probe.board, GAME_TIMEOUT, "the game's board is not on the accessibility bus")
@@ -709,11 +709,11 @@ def main():
             play.play(start_mark)
         except StopPlay:
             pass
-        desktop.screenshot(os.path.join(options.work, "orca-end.png"))
+        desktop.screenshot(os.path.join(options.work, "orca-end.png"), check=False)
     except Exception as error:  # a program, a bus or the game that did not do its part
         traceback.print_exc()
         print("The play could not go on: %s" % error)
-        desktop.screenshot(os.path.join(options.work, "orca-failure.png"))
+        desktop.screenshot(os.path.join(options.work, "orca-failure.png"), check=False)
         outcome = 2
     except SystemExit as ended:
         print("The play was ended from outside (exit code %s)" % ended.code)

@@ -396,9 +396,9 @@ def installation(desktop, options, switch, expected):
         return "; ".join(faults)
 
     def start_and_close():
-        game = desktop.start(ntpath.join(mode.folder, "tessaro.exe"), log_name="game-%s.log" % switch[1:])
+        game = desktop.start_program(ntpath.join(mode.folder, "tessaro.exe"), log_name="game-%s.log" % switch[1:])
         try:
-            window = desktop.window("Tessaro", timeout=90)
+            window = desktop.wait_for_window("Tessaro", timeout=90)
             # The player closes the game once it shows its board. (Under Wine, a close that comes
             # as its window maps, on its first start in a prefix, is sometimes lost.)
             wait_until_drawn(desktop, window)
@@ -409,7 +409,7 @@ def installation(desktop, options, switch, expected):
             except subprocess.TimeoutExpired:
                 shot = desktop.screenshot(os.path.join(desktop.work, "game-not-closed-%s.png" % switch[1:]))
                 return "the game did not end within 60 s of Alt+F4 (active window %s, the game's %s; see %s)" % (
-                    desktop.xdotool("getactivewindow").strip(), window, shot)
+                    desktop.active_window(), window, shot)
         finally:
             if game.poll() is None:
                 game.kill()
@@ -478,10 +478,10 @@ def installation(desktop, options, switch, expected):
 
 def first_page(desktop, options):
     """The installer run as a player runs it opens on its first page; a screenshot shows it."""
-    setup = desktop.start(os.path.abspath(options.setup), log_name="setup-interactive.log")
+    setup = desktop.start_program(os.path.abspath(options.setup), log_name="setup-interactive.log")
     shot = os.path.join(desktop.work, "installer-first-page.png")
     try:
-        wait_until_drawn(desktop, desktop.window("Tessaro Setup", timeout=90))
+        wait_until_drawn(desktop, desktop.wait_for_window("Tessaro Setup", timeout=90))
         desktop.screenshot(shot)
     finally:
         setup.kill()

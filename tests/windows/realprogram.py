@@ -131,7 +131,7 @@ class Session:
         self.desktop = desktop
         self.work = work
         self.shots = 0
-        self.process = desktop.start(program, log_name=log_name)
+        self.process = desktop.start_program(program, log_name=log_name)
         self.window = None
         self.client = None
 
@@ -202,8 +202,7 @@ class Session:
         """The largest mapped window titled `title`. Wine gives its menus, tool tips and other
         helper windows the title of the window they belong to; those are small and left out."""
         found = []
-        for window in self.desktop.xdotool("search", "--onlyvisible", "--name",
-                                           "^%s$" % re.escape(title)).split():
+        for window in self.desktop.windows(title):
             try:
                 x, y, width, height = self.desktop.geometry(window)
             except (KeyError, ValueError):
@@ -213,7 +212,7 @@ class Session:
         return max(found)[1] if found else None
 
     def active(self):
-        return self.desktop.xdotool("getactivewindow").strip()
+        return self.desktop.active_window()
 
     def active_name(self):
         active = self.active()

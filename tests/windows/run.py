@@ -48,6 +48,8 @@ def main():
     parser.add_argument("--only", nargs="*", help="run only these groups: suites executable program installer")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     options = parser.parse_args()
+    # Ended from outside, the desktop that is up ends what it started, as after Ctrl+C.
+    winedesktop.xdesktop.end_on_signals()
     options.work = os.path.abspath(options.work)
     os.makedirs(options.work, exist_ok=True)
 

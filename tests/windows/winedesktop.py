@@ -1,105 +1,53 @@
-"""A Windows desktop of its own for the Windows game: an X server, openbox, and Wine with a fresh prefix.
+"""A Windows desktop of its own for the Windows game: the shared X desktop (an X server on a free
+display and openbox, tests/support/xdesktop.py), and Wine with a fresh prefix.
 
-Each test starts one (with WineDesktop(work) as desktop: ...). The X server picks a free display
-number, the Wine prefix lives under the work folder, and everything started here is ended when
-the block is left, however it is left.
+Each test starts one (with WineDesktop(work) as desktop: ...). The Wine prefix lives under the
+work folder, and everything started here, Wine's own server included, is ended when the block is
+left, however it is left.
 """
 
 import os
-import shutil
-import signal
 import subprocess
-import time
+import sys
 
-SCREEN = "1280x1024x24"
-POLL = 0.1
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+import xdesktop  # noqa: E402
+# The Wine tests take these from here, with the desktop.
+from xdesktop import DesktopError, wait_until  # noqa: E402,F401
+
 WINE_FONTS = "/usr/share/wine/fonts"
 
 
-class DesktopError(Exception):
-    """The desktop could not be set up or a program on it did not do what it should."""
-
-
-def wait_until(condition, timeout, what, poll=POLL):
-    """Polls `condition` until it returns something true; raises DesktopError after `timeout` s."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = condition()
-        if result:
-            return result
-        if time.monotonic() > deadline:
-            raise DesktopError("%s (waited %.0f s)" % (what, timeout))
-        time.sleep(poll)
-
-
-class WineDesktop:
+class WineDesktop(xdesktop.XDesktop):
     def __init__(self, work):
-        self.work = os.path.abspath(work)
-        self.prefix = os.path.join(self.work, "wineprefix")
-        self.env = None
-        self._processes = []
-
-    # The desktop ------------------------------------------------------------------------------
-
-    def __enter__(self):
-        for tool in ("Xvfb", "openbox", "xdotool", "import", "wine", "wineserver"):
-            if not shutil.which(tool):
-                raise DesktopError("%s is missing: run make deps-windows" % tool)
-        os.makedirs(self.work, exist_ok=True)
-        try:
-            self._start_x()
-            self._start_wine()
-        except BaseException:
-            self.__exit__(None, None, None)
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        if self.env:
-            subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
-        for process in reversed(self._processes):
-            if process.poll() is None:
-                process.send_signal(signal.SIGTERM)
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
-        return False
-
-    def _start_x(self):
-        read_end, write_end = os.pipe()
-        log = open(os.path.join(self.work, "xvfb.log"), "w")
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-                                pass_fds=(write_end,), stdout=log, stderr=log)
-        self._processes.append(xvfb)
-        os.close(write_end)
-        with os.fdopen(read_end) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise DesktopError("Xvfb did not start: see %s" % log.name)
-        self.display = ":" + number
+        work = os.path.abspath(work)
+        self.prefix = os.path.join(work, "wineprefix")
         env = {key: value for key, value in os.environ.items()
                if not key.startswith(("WAYLAND_", "QT_", "WINE", "XDG_SESSION"))}
-        env.update(DISPLAY=self.display, WINEPREFIX=self.prefix, WINEDEBUG="-all",
+        env.update(WINEPREFIX=self.prefix, WINEDEBUG="-all",
                    # No downloads of Wine's .NET and browser engine, which the game needs neither of,
                    # and no menu entries of this machine's own for what a test installs.
                    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d", LC_ALL="C.UTF-8")
-        self.env = env
-        self._processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
-                                                stderr=subprocess.DEVNULL))
-        wait_until(lambda: self._x_answers() and self._window_manager_runs(), 30, "openbox did not start")
+        super().__init__(work, env)
+        self._wine_started = False
 
-    def _x_answers(self):
-        return subprocess.run(["xdotool", "getdisplaygeometry"], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL).returncode == 0
+    # The desktop ------------------------------------------------------------------------------
 
-    def _window_manager_runs(self):
-        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
-                             capture_output=True, text=True).stdout
-        return "window id" in out
+    def start(self):
+        xdesktop.require(*xdesktop.PROGRAMS, "import", "xwininfo", "wine", "wineboot", "wineserver",
+                         how="make windows-deps")
+        os.makedirs(self.work, exist_ok=True)
+        super().start()
+        self._start_wine()
+
+    def stop(self):
+        # Wine's server ends every Windows program of the prefix, those a program left behind too.
+        if self._wine_started:
+            subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        super().stop()
 
     def _start_wine(self):
+        self._wine_started = True
         with open(os.path.join(self.work, "wineboot.log"), "w") as log:
             done = subprocess.run(["wineboot", "--init"], env=self.env, stdout=log, stderr=log, timeout=300)
         if done.returncode != 0:
@@ -118,13 +66,10 @@ class WineDesktop:
 
     # Programs ---------------------------------------------------------------------------------
 
-    def start(self, program, *arguments, log_name="program.log"):
+    def start_program(self, program, *arguments, log_name="program.log"):
         """Starts a Windows program under Wine; gives the Popen of the wine process."""
-        log = open(os.path.join(self.work, log_name), "w")
-        process = subprocess.Popen(["wine", program, *arguments], env=self.env, stdout=log, stderr=log,
-                                   cwd=self.work)
-        self._processes.append(process)
-        return process
+        log = self.open_log(log_name)
+        return self.spawn(program, ["wine", program, *arguments], stdout=log, stderr=log, cwd=self.work)
 
     def run(self, program, *arguments, timeout=300):
         """Runs a Windows program under Wine to its end; gives its exit status."""
@@ -151,18 +96,7 @@ class WineDesktop:
                               capture_output=True, text=True)
         return done.stdout if done.returncode == 0 else None
 
-    # Windows and input ------------------------------------------------------------------------
-
-    def xdotool(self, *arguments):
-        return subprocess.run(["xdotool", *arguments], env=self.env, capture_output=True, text=True).stdout
-
-    def window(self, title, timeout=60):
-        """The X window, mapped, whose title is exactly `title`."""
-        def find():
-            for window in self.xdotool("search", "--onlyvisible", "--name", "^%s$" % title).split():
-                return window
-            return None
-        return wait_until(find, timeout, "no window titled %r" % title)
+    # Windows ----------------------------------------------------------------------------------
 
     def geometry(self, window):
         """The client area's place on the screen and its size: x, y, width, height."""
@@ -173,7 +107,3 @@ class WineDesktop:
             values[key] = value.strip()
         return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
                 int(values["Width"]), int(values["Height"]))
-
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
-        return path
