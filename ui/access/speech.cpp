@@ -107,12 +107,22 @@ bool TWindowSpeech::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+void TWindowSpeech::WhenBack(std::function<void()> then)
+{
+    if (FWindow.isActiveWindow())
+        then();
+    else
+        FAfterWords.push_back(std::move(then));
+}
+
 void TWindowSpeech::SayHeldWords()
 {
     if (!FWindow.isActiveWindow())
         return;
     for (const QString &text : std::exchange(FHeldWords, {}))
         SayNow(FPlace(), text);
+    for (const auto &then : std::exchange(FAfterWords, {}))
+        then();
 }
 
 void FocusReaderOn(QWidget *widget)

@@ -31,6 +31,9 @@ public:
     TWindowSpeech(QWidget &window, std::function<QWidget *()> place);
 
     void SayWhenBack(const QString &text);
+    // Not speech, but what waits for the same moment: done once the window has the keys again,
+    // right after the words held for it; at once while it has them.
+    void WhenBack(std::function<void()> then);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -41,6 +44,7 @@ private:
     QWidget &FWindow;
     std::function<QWidget *()> FPlace;
     QStringList FHeldWords;
+    std::vector<std::function<void()>> FAfterWords;
 };
 
 // A screen reader moves its focus to `widget` and reads it, as when the keys come to a control.

@@ -60,9 +60,36 @@ QWidget *TNarrator::SpeechPlace() const
 // Once the game is over the board shows a picture, not a level: its tiles keep quiet, or a screen
 // reader, busy with a hundred tiles nobody plays, would drop what the game over says. When a level
 // is back, a tile speaks only if it stands otherwise than before the game was lost.
+//
+// While a box or a dialog has the keys, the tiles' news waits for the window to have them again,
+// and comes after the words held for it: told at once, a new level's worth of tiles floods the
+// screen reader just as it comes back to the window, and in a flood Orca drops what the game says.
+// The window's first level is told at once: nothing has been heard of the board yet.
 void TNarrator::TilesShown(const TGameChanges &changes)
 {
+    if (FToldStart && !FWindow.isActiveWindow()) {
+        const bool waiting = !FWaitingTiles.empty();
+        FWaitingTiles.insert(FWaitingTiles.end(), changes.Tiles.begin(), changes.Tiles.end());
+        if (!waiting && !FWaitingTiles.empty())
+            FSpeech.WhenBack([this] { TellWaitingTiles(); });
+        return;
+    }
+    TellWaitingTiles();
     FTileNews.Follow(FBoard.BoardTiles(), FGame.Board(), changes.Tiles, FGame.State().GameOver);
+}
+
+// A tile's news is told against what was heard of it before, so telling it late, or twice, tells
+// only what has changed since.
+void TNarrator::TellWaitingTiles(int first)
+{
+    if (FWaitingTiles.empty())
+        return;
+    std::vector<int> tiles;
+    if (first != NoTile)
+        tiles.push_back(first);
+    else
+        tiles = std::exchange(FWaitingTiles, {});
+    FTileNews.Follow(FBoard.BoardTiles(), FGame.Board(), tiles, FGame.State().GameOver);
 }
 
 void TNarrator::StepShown(const TGameChanges &changes)
@@ -93,6 +120,7 @@ void TNarrator::StepShown(const TGameChanges &changes)
 
 void TNarrator::CursorPlaced(int index)
 {
+    TellWaitingTiles(index);
     FocusReaderOn(FBoard.BoardTiles()[index]);
     if (!std::exchange(FToldKeys, true))
         SayNow(FBoard.BoardTiles()[index], BoardKeysHelp());

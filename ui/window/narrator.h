@@ -3,9 +3,12 @@
 // ask; the level the window opens on. How the words are said is speech's (ui/access/speech.h).
 #pragma once
 
+#include "rules/geometry.h"
 #include "ui/access/speech.h"
 
 #include <QObject>
+
+#include <vector>
 
 class QWidget;
 class TBoardHost;
@@ -39,6 +42,9 @@ protected:
 
 private:
     QWidget *SpeechPlace() const;
+    // The tiles' news that waited for the window: `first` at once, ahead of the keys coming to
+    // it; the rest once the window's held words are out. NoTile tells all that waited.
+    void TellWaitingTiles(int first = NoTile);
 
     QWidget &FWindow;
     const TGame &FGame;
@@ -47,4 +53,5 @@ private:
     TTileNews FTileNews; // what a screen reader has heard of the tiles
     bool FToldKeys = false;  // how to play by keys has been told
     bool FToldStart = false; // the first level has been told
+    std::vector<int> FWaitingTiles; // changed while a box or a dialog had the keys
 };

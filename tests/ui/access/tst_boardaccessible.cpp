@@ -86,6 +86,7 @@ private slots:
     void blockerBesideAPressIsNotAnnounced();
     void loadAnnouncesOnlyTheTilesThatChanged();
     void gameOverKeepsTheTilesQuietUntilALevelIsBack();
+    void tilesChangedBehindABoxAreToldAfterTheWindowsWords();
     void firstKeySaysHowToPlayByKeys();
     void gameEventsAreSpokenWhereTheKeysAre();
     void creditsTakeTheKeysAndAreSpokenWhole();
@@ -578,6 +579,34 @@ void TestBoardAccessible::gameOverKeepsTheTilesQuietUntilALevelIsBack()
     QCOMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
     // The Space is the run's first key for the board, so the way to play by keys comes first.
     QCOMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level 1, 5 lit, 3 lives")}));
+}
+
+// Guards against a new level's tiles told while a box has the keys: they flood the screen reader
+// as the window comes back, and it drops the level's words. They wait, and come after the words.
+void TestBoardAccessible::tilesChangedBehindABoxAreToldAfterTheWindowsWords()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressTile(form, 0); // a game under way, so that a new game asks first
+    const QList<int> pressed{0, 1, 11};
+    ModalAnswerer answerer;
+    answerer.Queue(Answer::Yes());
+    Events().clear();
+    PressCtrl(form, Qt::Key_N);
+    QCOMPARE(answerer.Shown.size(), 1);
+    QCOMPARE(form.Game.State().Moves, 0);
+    // Ctrl+N is the run's first key, so the keys come to the board with the way to play by keys.
+    QTRY_COMPARE(Spoken(), (QStringList{BoardKeysHelp(), QStringLiteral("Level 1, 5 lit, 3 lives")}));
+    QTRY_COMPARE(TilesTold(form, QAccessible::NameChanged), pressed);
+    QCOMPARE(TilesTold(form, QAccessible::StateChanged), pressed);
+    const auto first = [](auto test) {
+        return std::find_if(Events().cbegin(), Events().cend(), test) - Events().cbegin();
+    };
+    const qsizetype words = first([](const Heard &heard) { return heard.Voice != 0; });
+    const qsizetype tiles = first([&](const Heard &heard) {
+        return heard.Type == QAccessible::NameChanged && heard.Object == form.Blocks[0];
+    });
+    QVERIFY2(words < tiles, "the tiles were told before the level's words");
 }
 
 // Guards against a first key that says where the cursor is but not how to play by keys.
