@@ -4,6 +4,7 @@
 #include "ui/board/block.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -91,28 +92,44 @@ TWindowSpeech::TWindowSpeech(QWidget &window, std::function<QWidget *()> place)
     window.installEventFilter(this);
 }
 
+// Back is at the front and settled there: a window that comes back after a box has been left
+// is back only once the screen reader has had the time to take it in, however soon Qt calls it
+// active again.
+bool TWindowSpeech::Back() const
+{
+    return FWindow.isActiveWindow() && (!FBack.isValid() || FBack.hasExpired(HeldWordsDelayMs));
+}
+
 void TWindowSpeech::SayWhenBack(const QString &text)
 {
-    if (FWindow.isActiveWindow())
+    if (Back())
         SayNow(FPlace(), text);
     else
         FHeldWords << text;
 }
 
-// Once the keys' new place has been told and the screen reader has taken in the window.
-bool TWindowSpeech::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == &FWindow && event->type() == QEvent::ActivationChange && FWindow.isActiveWindow())
-        QTimer::singleShot(HeldWordsDelayMs, this, &TWindowSpeech::SayHeldWords);
-    return false;
-}
-
 void TWindowSpeech::WhenBack(std::function<void()> then)
 {
-    if (FWindow.isActiveWindow())
+    if (Back())
         then();
     else
         FAfterWords.push_back(std::move(then));
+}
+
+// Once the keys' new place has been told and the screen reader has taken in the window.
+bool TWindowSpeech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &FWindow || event->type() != QEvent::ActivationChange)
+        return false;
+    if (FWindow.isActiveWindow()) {
+        if (FLeft)
+            FBack.start();
+        QTimer::singleShot(HeldWordsDelayMs, this, &TWindowSpeech::SayHeldWords);
+    } else {
+        FLeft = true;
+        FBack.invalidate();
+    }
+    return false;
 }
 
 void TWindowSpeech::SayHeldWords()

@@ -11,6 +11,7 @@
 
 #include "rules/pressrule.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,9 @@ public:
     TWindowSpeech(QWidget &window, std::function<QWidget *()> place);
 
     void SayWhenBack(const QString &text);
+    // The window has the keys again: it is at the front, and after a box or a dialog the screen
+    // reader has had the time to take it in.
+    bool Back() const;
     // Not speech, but what waits for the same moment: done once the window has the keys again,
     // right after the words held for it; at once while it has them.
     void WhenBack(std::function<void()> then);
@@ -45,6 +49,8 @@ private:
     std::function<QWidget *()> FPlace;
     QStringList FHeldWords;
     std::vector<std::function<void()>> FAfterWords;
+    bool FLeft = false;   // the window has been left for a box or a dialog at least once
+    QElapsedTimer FBack;  // since it came back from the last one
 };
 
 // A screen reader moves its focus to `widget` and reads it, as when the keys come to a control.

@@ -14,11 +14,16 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
+
+// How long after the window's words the tiles' news waits: on a busy machine Orca has been seen
+// taking most of a second to take in a window come back to the front.
+constexpr int TileNewsDelayMs = 700;
 
 bool Contains(const std::vector<int> &tiles, int index)
 {
@@ -67,15 +72,29 @@ QWidget *TNarrator::SpeechPlace() const
 // The window's first level is told at once: nothing has been heard of the board yet.
 void TNarrator::TilesShown(const TGameChanges &changes)
 {
-    if (FToldStart && !FWindow.isActiveWindow()) {
+    if (FToldStart && !FSpeech.Back()) {
         const bool waiting = !FWaitingTiles.empty();
         FWaitingTiles.insert(FWaitingTiles.end(), changes.Tiles.begin(), changes.Tiles.end());
         if (!waiting && !FWaitingTiles.empty())
-            FSpeech.WhenBack([this] { TellWaitingTiles(); });
+            TellTilesWhenBack();
         return;
     }
     TellWaitingTiles();
     FTileNews.Follow(FBoard.BoardTiles(), FGame.Board(), changes.Tiles, FGame.State().GameOver);
+}
+
+// Some time after the window's words, so that the screen reader has taken in the window and the
+// words before the tiles' news comes.
+void TNarrator::TellTilesWhenBack()
+{
+    FSpeech.WhenBack([this] {
+        QTimer::singleShot(TileNewsDelayMs, this, [this] {
+            if (FSpeech.Back())
+                TellWaitingTiles();
+            else
+                TellTilesWhenBack();
+        });
+    });
 }
 
 // A tile's news is told against what was heard of it before, so telling it late, or twice, tells

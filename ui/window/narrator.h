@@ -45,6 +45,7 @@ private:
     // The tiles' news that waited for the window: `first` at once, ahead of the keys coming to
     // it; the rest once the window's held words are out. NoTile tells all that waited.
     void TellWaitingTiles(int first = NoTile);
+    void TellTilesWhenBack();
 
     QWidget &FWindow;
     const TGame &FGame;
