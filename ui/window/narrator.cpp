@@ -2,14 +2,13 @@
 // and of the board.
 #include "ui/window/narrator.h"
 
-#include "rules/flow.h"
 #include "rules/game.h"
 #include "ui/access/boardaccessible.h"
 #include "ui/access/boardcursor.h"
 #include "ui/access/boardhost.h"
-#include "ui/words/spokenwords.h"
 #include "ui/board/block.h"
 #include "ui/words/shownwords.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAccessible>
 #include <QEvent>
