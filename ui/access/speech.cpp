@@ -4,7 +4,6 @@
 #include "ui/board/block.h"
 
 #include <QAccessible>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -92,12 +91,11 @@ TWindowSpeech::TWindowSpeech(QWidget &window, std::function<QWidget *()> place)
     window.installEventFilter(this);
 }
 
-// Back is at the front and settled there: a window that comes back after a box has been left
-// is back only once the screen reader has had the time to take it in, however soon Qt calls it
-// active again.
+// Back is at the front and settled there: a window that comes back after a box is back only once
+// the screen reader has had the time to take it in, however soon Qt calls it active again.
 bool TWindowSpeech::Back() const
 {
-    return FWindow.isActiveWindow() && (!FBack.isValid() || FBack.hasExpired(HeldWordsDelayMs));
+    return FWindow.isActiveWindow() && !FComingBack;
 }
 
 void TWindowSpeech::SayWhenBack(const QString &text)
@@ -121,14 +119,10 @@ bool TWindowSpeech::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != &FWindow || event->type() != QEvent::ActivationChange)
         return false;
-    if (FWindow.isActiveWindow()) {
-        if (FLeft)
-            FBack.start();
+    if (FWindow.isActiveWindow())
         QTimer::singleShot(HeldWordsDelayMs, this, &TWindowSpeech::SayHeldWords);
-    } else {
-        FLeft = true;
-        FBack.invalidate();
-    }
+    else
+        FComingBack = true;
     return false;
 }
 
@@ -136,6 +130,7 @@ void TWindowSpeech::SayHeldWords()
 {
     if (!FWindow.isActiveWindow())
         return;
+    FComingBack = false;
     for (const QString &text : std::exchange(FHeldWords, {}))
         SayNow(FPlace(), text);
     for (const auto &then : std::exchange(FAfterWords, {}))

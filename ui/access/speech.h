@@ -11,7 +11,6 @@
 
 #include "rules/pressrule.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -49,8 +48,7 @@ private:
     std::function<QWidget *()> FPlace;
     QStringList FHeldWords;
     std::vector<std::function<void()>> FAfterWords;
-    bool FLeft = false;   // the window has been left for a box or a dialog at least once
-    QElapsedTimer FBack;  // since it came back from the last one
+    bool FComingBack = false; // left for a box or a dialog, and not yet settled back
 };
 
 // A screen reader moves its focus to `widget` and reads it, as when the keys come to a control.
