@@ -220,6 +220,7 @@ private:
     void PressEachCornerWhereItShows(QSize client);
     int TitleHeight(const QString &window);
     std::optional<QImage> Screenshot();
+    std::optional<QImage> SettledScreenshot();
 
     XDesktop FDesktop;
     std::unique_ptr<ChildProcess> FGame;
@@ -463,6 +464,23 @@ std::optional<QImage> TestRealProgram::Screenshot()
     if (image.isNull())
         return std::nullopt;
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The window once it has finished painting: two screenshots in a row alike. On a busy machine the
+// first one may catch tiles not yet drawn, which then seem to turn at the first press.
+std::optional<QImage> TestRealProgram::SettledScreenshot()
+{
+    std::optional<QImage> last = Screenshot();
+    QElapsedTimer waited;
+    waited.start();
+    while (last && waited.elapsed() < StepTimeoutMs) {
+        QTest::qWait(PollMs);
+        const std::optional<QImage> next = Screenshot();
+        if (!next || *next == *last)
+            return next;
+        last = next;
+    }
+    return last;
 }
 
 // Guards against a window centred by its client area, so that its frame hangs off the centre.
@@ -785,7 +803,7 @@ void TestRealProgram::PressEachCornerWhereItShows(QSize client)
     const auto tile = [client](int index) { return OnTheScreen(TileRect(index), client); };
     const QRect movesPanel =
         OnTheScreen(QRect(ClientWidth / 3, ClientHeight - 20, ClientWidth / 3, 16), client);
-    const std::optional<QImage> first = Screenshot();
+    const std::optional<QImage> first = SettledScreenshot();
     QVERIFY(first);
     QCOMPARE(first->size(), client);
     QImage before = *first;
