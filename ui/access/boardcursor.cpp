@@ -67,7 +67,9 @@ BoardKey BoardKeyOf(int key, Qt::KeyboardModifiers modifiers)
     // The keypad's arrows, Home, End and Enter are the same keys.
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (held == Qt::ControlModifier)
-        return key == Qt::Key_Home || key == Qt::Key_End ? BoardKey::Move : BoardKey::None;
+        return key == Qt::Key_Home || key == Qt::Key_End ? BoardKey::Move
+               : key == Qt::Key_R                        ? BoardKey::Restart
+                                                         : BoardKey::None;
     if (held == Qt::ShiftModifier)
         return key == Qt::Key_N ? BoardKey::PreviousLit : BoardKey::None;
     if (held)
@@ -185,10 +187,19 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
     const BoardKey role = BoardKeyOf(key.key(), key.modifiers());
     if (role == BoardKey::None || !KeysReachBoard())
         return false;
-    // Our buttons take Space themselves; Enter presses them as well.
+    if (role == BoardKey::Restart) {
+        emit Unused(role);
+        return true;
+    }
+    // Our buttons take Space themselves; Enter presses them as well. The board's other keys on
+    // the button of what covers the board are answered.
     if (QPushButton *button = FocusedButton()) {
-        if (role != BoardKey::Press)
+        if (role != BoardKey::Press && FHost.BoardOpen())
             return false;
+        if (role != BoardKey::Press) {
+            emit Unused(role);
+            return true;
+        }
         if (!key.isAutoRepeat())
             button->click();
         return true;
@@ -210,6 +221,8 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
         Refresh();
         if (FHost.BoardOpen() && IsQuestion(role))
             emit Asked(role, FIndex);
+        else if (!first)
+            emit Unused(role);
         return true;
     }
     switch (role) {

@@ -128,6 +128,7 @@ void TForm1::BuildCursor()
     connect(BoardCursor, &TBoardCursor::Placed, FNarrator, &TNarrator::CursorPlaced);
     connect(BoardCursor, &TBoardCursor::Edged, FNarrator, &TNarrator::EdgeReached);
     connect(BoardCursor, &TBoardCursor::Asked, FNarrator, &TNarrator::Answer);
+    connect(BoardCursor, &TBoardCursor::Unused, FNarrator, &TNarrator::KeyUnused);
     for (QAction *command : {NewGame, RestartLevel, Help})
         connect(command, &QAction::triggered, BoardCursor, &TBoardCursor::CommandKeyUsed);
 }
@@ -426,12 +427,14 @@ void TForm1::Image16Click()
 
 void TForm1::Label12Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 void TForm1::Label17Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 // --- The level designer's menu: block type, clearing the board and exporting it ---

@@ -205,6 +205,21 @@ QString Spoken(const char *name)
     return QString::fromUtf8(name);
 }
 
+QString SpokenSentences(const QStringList &parts)
+{
+    QString text;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += text.back() == u'.' || text.back() == u'!' || text.back() == u'?'
+                        ? QStringLiteral(" ")
+                        : QStringLiteral(". ");
+        text += part;
+    }
+    return text;
+}
+
 QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
 {
     const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
@@ -222,6 +237,12 @@ QString BestGameSpokenText(int level, int moves, const QString &name)
 QString EdgeText(int index, bool lit, bool blocker)
 {
     return QStringLiteral("Edge, %1").arg(TileSpokenText(index, lit, blocker));
+}
+
+QString BoardCoveredText(const QString &keysHolder)
+{
+    const QString covered = QStringLiteral("The board is covered");
+    return keysHolder.isEmpty() ? covered : QStringLiteral("%1. %2").arg(covered, keysHolder);
 }
 
 QString StartsAtLevelText(int level)

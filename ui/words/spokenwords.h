@@ -6,6 +6,7 @@
 #include "rules/pressrule.h"
 
 #include <QString>
+#include <QStringList>
 
 // Every lit tile, grouped by row, in ranges of columns: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
 // Rows that are lit alike are said once, a row lit but for a few tiles as "all but 3", a full
@@ -51,6 +52,10 @@ inline constexpr char ReturnKeyName[] = "Return";
 // One of the names above as a screen reader hears it.
 QString Spoken(const char *name);
 
+// Parts said one after the other, each a sentence: "dark, 5 tiles changed, 0 lit. Level
+// complete!" A part that ends a sentence itself keeps its own mark.
+QString SpokenSentences(const QStringList &parts);
+
 // --- What the game tells of its steps and of the cursor ---
 
 // What a press did, said on the pressed tile: "dark, 4 tiles changed, 12 lit".
@@ -59,6 +64,12 @@ QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles);
 QString BestGameSpokenText(int level, int moves, const QString &name);
 // A move against the board's edge, with the tile the cursor stays on: "Edge, Row 1, column 6, lit".
 QString EdgeText(int index, bool lit, bool blocker);
+// What a key that does nothing says: a press on a blocker, Ctrl+R while no level is being played,
+// a board key while something covers the board (with what has the keys there), a link followed.
+inline constexpr char BlockerPressedText[] = "Blocker, it does not change";
+inline constexpr char NothingToRestartText[] = "No level to restart";
+QString BoardCoveredText(const QString &keysHolder);
+inline constexpr char PageOpeningText[] = "Opening the web page";
 // What a start entry of the menu also says, where its caption is a joke: "Starts at level 21".
 QString StartsAtLevelText(int level);
 // The window's own keys, read with the instructions: Control N, Control R, Control I, Escape,

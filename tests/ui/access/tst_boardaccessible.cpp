@@ -289,8 +289,11 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
     QCOMPARE(Cell(form, 59)->text(QAccessible::Name), QStringLiteral("Row 6, column 5, dark"));
     QCOMPARE(Cell(form, 58)->text(QAccessible::Name), QStringLiteral("Row 6, column 4, lit"));
 
-    // A blocker takes no press: nothing changes, nothing is said.
+    // A blocker takes no press: nothing changes, and the press says so.
+    Events().clear();
     GoToLevel(form, 31);
+    // The new level's tiles are told after its words; the blocker at the centre among them.
+    QTRY_VERIFY(HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     Events().clear();
     if (byKey) {
         Key(form, Qt::Key_Right);
@@ -300,6 +303,7 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
     }
     QVERIFY(HeardAbout(QAccessible::NameChanged).isEmpty());
     QVERIFY(HeardAbout(QAccessible::StateChanged).isEmpty());
+    QCOMPARE(LastSpoken(), Spoken(BlockerPressedText));
 }
 
 void TestBoardAccessible::statusLineAndOverlaysHaveNames_data()
@@ -523,8 +527,11 @@ void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
+    Events().clear();
     GoToLevel(form, 31);
     QVERIFY(form.Blocks[60]->Blocker() && !form.Blocks[59]->Blocker());
+    // The new level's tiles are told after its words; the blocker at the centre among them.
+    QTRY_VERIFY(HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     Events().clear();
     PressTile(form, 59);
     QCOMPARE(form.Game.State().Moves, 1);
@@ -542,8 +549,11 @@ void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
     Events().clear();
     Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.Game.State().Lives, 2);
+    // After the level's words, so that they are not lost in the tiles' news.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level 1, 5 lit, 2 lives")});
+    QVERIFY(HeardAbout(QAccessible::StateChanged).isEmpty());
     const QList<int> changed{48, 58, 59, 60, 70};
-    QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
+    QTRY_COMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
 }
 
@@ -645,9 +655,8 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     Key(form, Qt::Key_Space);
     QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
-    // The press and the level closing are two steps, each heard with its own words.
-    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark, 5 tiles changed, 0 lit"),
-                                    QStringLiteral("Level complete!")}));
+    // The press and the level closing are one step, heard in one go.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark, 5 tiles changed, 0 lit. Level complete!")});
 
     Events().clear();
     Key(form, Qt::Key_Space);
@@ -699,12 +708,12 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
     QCOMPARE(form.focusWidget(), form.Panel3);
     QVERIFY(form.Panel3->isVisible());
     const QString said = Spoken().last();
-    QVERIFY2(said.startsWith(QLatin1String("Level complete! Thank you for playing"))
+    QVERIFY2(said.contains(QLatin1String("0 lit. Level complete! Thank you for playing"))
                  && said.contains(QLatin1String("Congratulations on getting to the end!"))
                  && said.contains(QLatin1String("Credits:")),
              qPrintable(said));
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Description),
-             said.mid(int(qstrlen("Level complete! "))));
+             said.mid(said.indexOf(QLatin1String("Level complete! ")) + int(qstrlen("Level complete! "))));
 }
 
 // Guards against "read title" and "read status bar" finding nothing, and a nameless text field.

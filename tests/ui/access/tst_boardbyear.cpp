@@ -203,12 +203,12 @@ void TestBoardByEar::askingKeyAsTheFirstKeyIsAnsweredAtOnce()
     QCOMPARE(form.Game.State().Moves, 0);
     QVERIFY(!form.Game.State().GameInProgress);
 
-    // Over a closed board nothing is asked.
+    // Over a closed board nothing is asked: the key says what has the keys instead.
     Key(form, Qt::Key_Space); // the centre tile solves level 1
     QVERIFY(form.Game.State().LevelComplete);
     Events().clear();
     Key(form, Qt::Key_L);
-    QCOMPARE(Spoken(), QStringList{});
+    QCOMPARE(Spoken(), QStringList{BoardCoveredText(form.ButNextLevel->text())});
     QCOMPARE(form.Game.State().CurrentLevel, 1);
 }
 
