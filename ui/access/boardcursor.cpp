@@ -167,7 +167,9 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == &FWindow && KeyPress(*static_cast<QKeyEvent *>(event));
+        // The control of what covers the board would take the arrows for itself, in silence.
+        return (watched == &FWindow || (watched == FHost.CoverControl() && !FHost.BoardOpen()))
+               && KeyPress(*static_cast<QKeyEvent *>(event));
     case QEvent::Hide:
         // A window being minimised hides its controls too; that is no change on the board.
         if (!event->spontaneous())
@@ -303,6 +305,8 @@ void TBoardCursor::Refresh()
     const bool shown = FInUse && FHost.BoardOpen();
     // A covered board is no stop of Tab: the keys go round what covers it.
     FHost.BoardArea()->setFocusPolicy(FHost.BoardOpen() ? Qt::TabFocus : Qt::NoFocus);
+    if (QWidget *control = FHost.CoverControl())
+        control->installEventFilter(this);
     const bool placed = shown && FHost.CursorTile() != FIndex;
     FHost.ShowCursorFrame(shown ? FIndex : NoTile);
     FShown = shown;

@@ -95,14 +95,14 @@ public:
 
     void Told(QWidget *widget) { FWidget = widget; }
 
-    // What the focus change in `window` said, once; and whether it went to `place`.
-    std::pair<QString, bool> TakeWords(const QWidget *window, const QWidget *place)
+    // What the focus change in `window` said, once; and whether it went to a tile.
+    std::pair<QString, bool> TakeWords(const QWidget *window)
     {
         QWidget *focus = std::exchange(FWidget, nullptr);
         QAccessibleInterface *face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
         if (!face || focus->window() != window)
             return {};
-        return {face->text(QAccessible::Name), focus == place};
+        return {face->text(QAccessible::Name), qobject_cast<TBlock *>(focus) != nullptr};
     }
 
 protected:
@@ -135,14 +135,14 @@ private:
     QPointer<QWidget> FWidget;
 };
 
-// On Windows, the step's words with what its focus change said, in the order a screen reader
-// on Linux hears them.
+// On Windows, the step's words with what its focus change said: the tile the keys came to
+// first, as the place the words are about; a control that took the keys last, as the way on.
 QString WithFocusWords(QWidget *place, const QString &text)
 {
-    const auto [focusWords, atPlace] = TFocusTold::Instance().TakeWords(place->window(), place);
+    const auto [focusWords, onTile] = TFocusTold::Instance().TakeWords(place->window());
     if (focusWords.isEmpty() || text.contains(focusWords))
         return text;
-    return atPlace ? SpokenSentences({focusWords, text}) : SpokenSentences({text, focusWords});
+    return onTile ? SpokenSentences({focusWords, text}) : SpokenSentences({text, focusWords});
 }
 
 } // namespace

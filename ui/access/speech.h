@@ -10,9 +10,9 @@
 //
 // One step of the game is said in one go: a screen reader on Windows stops what it is saying at
 // each new notification, the words of a focus change among them. So there the words also carry
-// what the focus change of the same step said: its element first when the words are said there
-// ("Row 6, column 6, lit. Arrow keys move..."), last when they are said elsewhere ("... Level
-// complete! CLICK HERE FOR THE NEXT LEVEL").
+// what the focus change of the same step said: a tile first, as the place the words are about
+// ("Row 6, column 6, lit. Arrow keys move..."), a control that took the keys last, as the way
+// on ("... Level complete! CLICK HERE FOR THE NEXT LEVEL").
 #pragma once
 
 #include "rules/pressrule.h"
