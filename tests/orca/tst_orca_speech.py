@@ -258,6 +258,10 @@ class Play:
         self.desktop.keys(*keys)
         if after:
             after()
+        return self.record(name, keys, mark, checks)
+
+    def record(self, name, keys, mark, checks):
+        """Waits until the desktop is idle and records what Orca said since the mark."""
         self.settle()
         entries = self.speech.since(mark)
         texts = spoken(entries)
@@ -325,9 +329,14 @@ class Play:
         self.click_presses(level, self.solutions[level])
         button = wait_until(lambda: self.probe.centre_of("push button", NEXT_LEVEL_BUTTON),
                             GAME_TIMEOUT, "level %d did not close" % level, poll=0.25)
+        self.settle(BULK_QUIET)
+        mark = self.speech.mark()
         self.click(button)
         self.wait_for_game(lambda: self.probe.status("Level") == level + 1,
                            "level %d did not come up" % (level + 1))
+        # However many tiles the new level changes, its first words are heard.
+        self.record("level %d from the next-level button" % (level + 1), [], mark,
+                    [says_start(level + 1, int(self.probe.status("Lives")))])
 
     def click_all_but_the_last_press(self, level):
         """Every press of the level but one, which the player then makes by keys."""
