@@ -2,7 +2,6 @@
 #include "ui/access/speech.h"
 
 #include "ui/board/block.h"
-
 #include "ui/words/spokenwords.h"
 
 #include <QAccessible>
