@@ -422,7 +422,8 @@ void TForm1::About1Click()
 
 void TForm1::Image16Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 void TForm1::Label12Click()

@@ -3,6 +3,7 @@
 // to the board, its tile read, after every box and menu.
 #include "support/listener.h"
 #include "support/play.h"
+#include "support/urlrecorder.h"
 
 #include "rules/flow.h"
 #include "ui/words/spokenwords.h"
@@ -10,6 +11,7 @@
 #include "ui/access/speech.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QWindow>
 
@@ -68,6 +70,7 @@ private slots:
     void uiAutomationHearsEachStepInOneGo();
     void aScreenReaderComingLateHearsTheLevelOnce();
     void keysThatDoNothingSaySo();
+    void followingALinkSaysThePageIsOpening();
 };
 
 void TestBoardByEar::initTestCase()
@@ -538,6 +541,22 @@ void TestBoardByEar::keysThatDoNothingSaySo()
         QCOMPARE(form.Game.State().CurrentLevel, 1);
         QCOMPARE(form.Game.State().Lives, 3);
     }
+}
+
+// Guards against a link followed in silence: the browser may take its time, or show nothing.
+void TestBoardByEar::followingALinkSaysThePageIsOpening()
+{
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Image16);
+    Events().clear();
+    Key(form, Qt::Key_Return);
+    QCOMPARE(browser.Opened.size(), 1);
+    QCOMPARE(Spoken(), QStringList{Spoken(PageOpeningText)});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(TestBoardByEar)
