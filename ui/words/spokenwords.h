@@ -66,7 +66,7 @@ QString BestGameSpokenText(int level, int moves, const QString &name);
 QString EdgeText(int index, bool lit, bool blocker);
 // What a key that does nothing says: a press on a blocker, Ctrl+R while no level is being played,
 // a board key while something covers the board (with what has the keys there), a link followed.
-inline constexpr char BlockerPressedText[] = "Blocker, it does not change";
+inline constexpr char BlockerPressedText[] = "Blocker, it cannot be pressed";
 inline constexpr char NothingToRestartText[] = "No level to restart";
 QString BoardCoveredText(const QString &keysHolder);
 inline constexpr char PageOpeningText[] = "Opening the web page";
