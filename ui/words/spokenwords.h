@@ -7,13 +7,16 @@
 
 #include <QString>
 
-// Every lit tile, grouped by row, in ranges of columns: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
-// Rows that are lit alike are said once, a row lit but for a few tiles as "all but 3", a full
-// one as "all"; the blockers are counted at the start: "44 lit, 37 blockers."
+// The whole board: the blockers and the lit tiles, each placed by row in ranges of columns, or by
+// column where that takes fewer words: "2 blockers. Row 1: 1, 3. 5 lit. Rows 5 and 7: 6. Row 6:
+// 5 to 7." Lines alike are said once. A row lit but for a few dark tiles is "all but 3", a row
+// with none dark "all": a blocker is never one of them. A board mostly lit is told by its dark
+// tiles instead, the others lit: "68 lit, 6 dark. Row 1: 3, 9. Rows 5 and 7: 6."
 QString LitTilesText(const BoardFlags &board);
 
-// The lit tiles and the blockers of one row or one column, counted from 1:
-// "Row 6: 5 to 7, blocker 8." or "Column 2: none lit."
+// The lit tiles and the blockers of one row or one column, counted from 1, as the board's text
+// tells them: "Row 6: 5 to 7, blocker 8.", "Row 1: all but 3, blockers 6, 9." or
+// "Column 2: none lit."
 QString RowText(const BoardFlags &board, int row);
 QString ColumnText(const BoardFlags &board, int column);
 
