@@ -179,6 +179,11 @@ void TNarrator::LevelOnBoard()
         LevelStartText(FGame.State().CurrentLevel, LitCount(FGame.Board()), FGame.State().Lives));
 }
 
+void TNarrator::InstructionsShown()
+{
+    FToldKeys = true;
+}
+
 bool TNarrator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &FWindow && event->type() == QEvent::ActivationChange

@@ -236,14 +236,25 @@ QString TileSpokenText(int index, bool lit, bool blocker)
         .arg(QLatin1String(state));
 }
 
-QString BoardKeysHelp()
+namespace {
+
+// The keys of the board, as the first key's help and the instructions both tell them.
+QString BoardKeys()
 {
     return QStringLiteral(
         "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
         "Down to the ends of the column, Control Home and Control End to the corners, Space or "
-        "Enter presses the tile. L reads the lit tiles, "
+        "Enter presses the tile. L reads the lit tiles and the blockers, "
         "R those of the row, C those of the column, N goes to the next lit tile, Shift N to the "
         "one before, S tells the level, moves and lives.");
+}
+
+} // namespace
+
+QString BoardKeysHelp()
+{
+    return QStringLiteral("Turn every lit tile dark. %1 Control I reads the instructions.")
+        .arg(BoardKeys());
 }
 
 QString RowHeaderText(int row)
@@ -290,4 +301,33 @@ QString GameKeysHelp()
     return QStringLiteral("Control N starts a new game, Control R restarts the level for a life, "
                           "Control I shows these instructions and Escape closes them, Alt opens "
                           "the menus, Tab goes between the board and the links.");
+}
+
+QString InstructionsSpokenText(const QString &maker)
+{
+    const QStringList parts = {
+        Spoken(InstructionsName) + u'.',
+        QStringLiteral("Turn every lit tile dark to complete the level. Pressing a tile changes it "
+                       "and the tiles next to it above, below, left and right: lit becomes dark, "
+                       "and dark becomes lit. Blockers never change, and take no press."),
+        QStringLiteral("Example, pressing the middle tile."),
+        Spoken(ExampleBeforeName) + u'.',
+        // The arrow between the pictures, a sentence of its own.
+        Spoken(ExampleArrowName).left(1).toUpper() + Spoken(ExampleArrowName).mid(1) + u'.',
+        Spoken(ExampleAfterName) + u'.',
+        QStringLiteral("There are %1 levels. A password is given for every %2 levels completed. "
+                       "Good luck, and look out for a surprise or two on later levels.")
+            .arg(PlayableLevels)
+            .arg(LevelsPerBlock),
+        QStringLiteral("%1 is made by %2.").arg(QString::fromUtf16(ApplicationTitle), maker),
+        BoardKeys(),
+        GameKeysHelp(),
+    };
+    return parts.join(u' ');
+}
+
+QString GameEndSpokenText()
+{
+    return QStringLiteral("You have completed all %1 levels. Control N starts a new game.")
+        .arg(PlayableLevels);
 }

@@ -30,7 +30,8 @@ QString LevelStartText(int level, int lit, int lives);
 // top row and the left column first: "Row 3, column 5, lit".
 QString TileSpokenText(int index, bool lit, bool blocker);
 
-// How to play by keys: the board's description, and told once, the first time the cursor shows.
+// How to play by keys, told once, the first time the cursor shows: the goal, the board's keys,
+// and the key that reads the instructions.
 QString BoardKeysHelp();
 
 // The board's rows and columns as its table describes them, counted from 1: "Row 3", "Column 5".
@@ -68,9 +69,15 @@ QString StartsAtLevelText(int level);
 // Alt and Tab.
 QString GameKeysHelp();
 
+// The instructions as a screen reader reads them, once, in the words the board's speech uses:
+// the rule, the example's pictures in order, the levels, the maker and every key.
+QString InstructionsSpokenText(const QString &maker);
+// What the end of the game says after the credits: how to play again.
+QString GameEndSpokenText();
+
 // The example pictures of the instructions, the arrow between them, and the name dialog's field.
 inline constexpr char ExampleBeforeName[] =
-    "Before: a cross of nine tiles, two each way from the middle one; all are lit but the "
+    "Before: a cross of nine tiles, two each way from the middle one, all lit but the "
     "middle tile, which is dark";
 inline constexpr char ExampleAfterName[] =
     "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
