@@ -730,8 +730,19 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
                  && said.contains(QLatin1String("Congratulations on getting to the end!"))
                  && said.contains(QLatin1String("Credits:")),
              qPrintable(said));
+    QCOMPARE(said.count(QLatin1String("Congratulations on getting to the end!")), 1);
+    // The panel that has the keys says how to play again, not the credits a second time, and Tab
+    // goes round it and the links, never to the next-level button under it.
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Description),
-             said.mid(int(qstrlen("Level complete! "))));
+             GameEndSpokenText());
+    QVERIFY(GameEndSpokenText().contains(QLatin1String("Control N starts a new game")));
+    QList<QWidget *> stops;
+    for (int k = 0; k < 6; ++k) {
+        Key(form, Qt::Key_Tab);
+        stops << form.focusWidget();
+    }
+    QVERIFY(stops.contains(form.Label12) && stops.contains(form.Panel3));
+    QVERIFY(!stops.contains(form.ButNextLevel));
 }
 
 // Guards against "read title" and "read status bar" finding nothing, and a nameless text field.
