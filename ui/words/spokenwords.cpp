@@ -70,7 +70,7 @@ QString LineNumbers(const std::vector<int> &lines)
     return last < 0 ? listed : listed.left(last) + QStringLiteral(" and ") + listed.mid(last + 2);
 }
 
-// Row `line` of the board, or column `line`: index `k` along it is tile TileOf(line, k).
+// A row of the board or a column, counted from 0; tile `k` along it is TileOf(board, k).
 struct TLine
 {
     bool Column;
@@ -184,7 +184,8 @@ QString LineText(const QString &heading, const BoardFlags &board, TLine line)
 } // namespace
 
 // The blockers come first, so that "all" of a line is heard knowing which tiles it leaves out.
-// The lit tiles follow as themselves, or, where that takes fewer words, as all but the dark ones.
+// The lit tiles follow as themselves, or, where that takes fewer words, as the dark tiles, every
+// other tile lit.
 QString LitTilesText(const BoardFlags &board)
 {
     QString text;
