@@ -385,12 +385,14 @@ void TForm1::Diamonds1Click()
 
 // --- The Help menu and its key, the About box and the links ---
 
-// The instructions cover the whole board; the restart command waits until they are closed.
+// The instructions cover the whole board; the restart command waits until they are closed. They
+// tell the keys too, which the first key on the board then need not tell again.
 // Escape closes them as their own button does; a menu or menu mode that is still open takes
 // Escape first.
 void TForm1::Howtoplay1Click()
 {
     Panel4->show();
+    FNarrator->InstructionsShown();
     if (!FCloseHelp) {
         FCloseHelp = new QAction(this);
         FCloseHelp->setShortcut(QKeySequence(Qt::Key_Escape));

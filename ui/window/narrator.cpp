@@ -225,6 +225,11 @@ void TNarrator::accessibilityActiveChanged(bool active)
     });
 }
 
+void TNarrator::InstructionsShown()
+{
+    FToldKeys = true;
+}
+
 bool TNarrator::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &FWindow && event->type() == QEvent::ActivationChange

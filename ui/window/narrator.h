@@ -42,6 +42,9 @@ public:
     void PageOpening();
     // The level on the board, as a start says it: "Level 2, 25 lit, 3 lives".
     void LevelOnBoard();
+    // The instructions have been put up: they tell the keys as well, so the first time the cursor
+    // shows it does not tell them again.
+    void InstructionsShown();
 
 protected:
     // The first time the window comes to the front, the player hears the level it opens on.

@@ -88,6 +88,7 @@ private slots:
     void gameOverKeepsTheTilesQuietUntilALevelIsBack();
     void tilesChangedBehindABoxAreToldAfterTheWindowsWords();
     void firstKeySaysHowToPlayByKeys();
+    void instructionsReadFirstLeaveTheFirstKeyQuiet();
     void gameEventsAreSpokenWhereTheKeysAre();
     void creditsTakeTheKeysAndAreSpokenWhole();
     void mainWindowIsAFrameAndTheNameFieldIsNamed();
@@ -629,8 +630,11 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
     QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
     QCOMPARE(Spoken().size(), 1);
     const QString help = Spoken().first();
-    for (const char *part : {"Arrow", "Space", "Enter", "Home and End", "Page Up", "L reads the lit tiles",
-                             "Shift N", "S tells"})
+    const char *keys[] = {"Arrow", "Space", "Enter", "Home and End", "Page Up",
+                          "L reads the lit tiles and the blockers", "Shift N", "S tells"};
+    for (const char *part : keys)
+        QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
+    for (const char *part : {"Turn every lit tile dark", "Control I reads the instructions"})
         QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
     Events().clear();
     Key(form, Qt::Key_Right);
@@ -641,7 +645,30 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
     QVERIFY(QAccessible::queryAccessibleInterface(form.BoardPanel)->text(QAccessible::Description).isEmpty());
     PressCtrl(form, Qt::Key_I);
     QCOMPARE(QApplication::focusWidget(), form.Button2);
-    QVERIFY(QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Description).contains(help));
+    const QString instructions =
+        QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Description);
+    for (const char *part : keys)
+        QVERIFY2(instructions.contains(QLatin1String(part)), qPrintable(instructions));
+}
+
+// Guards against the keys' help heard twice in a row: a player who opens the instructions before
+// touching the board has heard the keys there, and the first key after them only finds the tile.
+void TestBoardAccessible::instructionsReadFirstLeaveTheFirstKeyQuiet()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressCtrl(form, Qt::Key_I);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QVERIFY(QAccessible::queryAccessibleInterface(form.Button2)
+                ->text(QAccessible::Description)
+                .contains(QLatin1String("L reads the lit tiles")));
+    Events().clear();
+    Key(form, Qt::Key_Escape); // the keys come back to the board, and the cursor shows
+    QVERIFY(form.Panel4->isHidden());
+    Key(form, Qt::Key_Right);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(HeardAbout(QAccessible::Focus), (QList<QObject *>{form.Blocks[60], form.Blocks[61]}));
+    QVERIFY2(!Spoken().contains(BoardKeysHelp()), qPrintable(Spoken().join(u'|')));
 }
 
 // Guards against a level closing, the next level, a lost life and today's best game passing in
@@ -712,8 +739,19 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
                  && said.contains(QLatin1String("Congratulations on getting to the end!"))
                  && said.contains(QLatin1String("Credits:")),
              qPrintable(said));
+    QCOMPARE(said.count(QLatin1String("Congratulations on getting to the end!")), 1);
+    // The panel that has the keys says how to play again, not the credits a second time, and Tab
+    // goes round it and the links, never to the next-level button under it.
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Description),
-             said.mid(said.indexOf(QLatin1String("Level complete! ")) + int(qstrlen("Level complete! "))));
+             GameEndSpokenText());
+    QVERIFY(GameEndSpokenText().contains(QLatin1String("Control N starts a new game")));
+    QList<QWidget *> stops;
+    for (int k = 0; k < 6; ++k) {
+        Key(form, Qt::Key_Tab);
+        stops << form.focusWidget();
+    }
+    QVERIFY(stops.contains(form.Label12) && stops.contains(form.Panel3));
+    QVERIFY(!stops.contains(form.ButNextLevel));
 }
 
 // Guards against "read title" and "read status bar" finding nothing, and a nameless text field.

@@ -247,7 +247,8 @@ void TestBoardByEar::litBlockerIsNoLitTile()
     QCOMPARE(form.BoardCursor->Index(), 57);
     Events().clear();
     Key(form, Qt::Key_L);
-    QVERIFY2(LastSpoken().startsWith(QLatin1String("32 lit, 1 blocker. ")), qPrintable(LastSpoken()));
+    QVERIFY2(LastSpoken().startsWith(QLatin1String("1 blocker. Row 6: 6. 32 lit. ")),
+             qPrintable(LastSpoken()));
 }
 
 // Guards against a game that opens in silence, or says its level again whenever its window comes
