@@ -101,7 +101,10 @@ public:
         QAccessibleInterface *face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
         if (!face || focus->window() != window)
             return {};
-        return {face->text(QAccessible::Name), qobject_cast<TBlock *>(focus) != nullptr};
+        // A screen reader reads out both when the keys come to a control.
+        const QString words = SpokenSentences(
+            {face->text(QAccessible::Name), face->text(QAccessible::Description)});
+        return {words, qobject_cast<TBlock *>(focus) != nullptr};
     }
 
 protected:
