@@ -686,15 +686,18 @@ class Play:
         self.click(wait_until(lambda: self.probe.centre_of(role, name), GAME_TIMEOUT, what,
                               poll=0.25))
 
+    def to_the_starting_levels(self):
+        self.click_item("menu item", "Options", "the menu bar has no Options")
+        self.click_item("menu item", "Starting level of difficulty",
+                        "the Options menu did not open")
+        self.click_item("menu item", "Bring it on!", "the starting levels did not open")
+
     def to_the_password(self):
         # Options, Starting level of difficulty, "Bring it on!", and Yes, clicked as a sighted
         # helper would: on a busy machine Qt hands the keys to Orca first, and when Orca is slow
         # to answer, a menu's keys can reach the game late, out of turn.
         self.settle()
-        self.click_item("menu item", "Options", "the menu bar has no Options")
-        self.click_item("menu item", "Starting level of difficulty",
-                        "the Options menu did not open")
-        self.click_item("menu item", "Bring it on!", "the starting levels did not open")
+        self.to_the_starting_levels()
         self.desktop.wait_for_window(MESSAGE_TITLE)
         self.click_item("push button", "Yes", "the message has no Yes")
         self.desktop.wait_for_window(PASSWORD_TITLE)
@@ -717,6 +720,14 @@ class Play:
             says_start(41, START_LIVES), says_a_tile()],
             after=lambda: self.desktop.wait_for_no_window(PASSWORD_TITLE))
         self.wait_for_game(lambda: self.probe.status("Level") == 41, "level 41 did not come up")
+        # The block is open now: choosing it again asks only to quit the game, and starts it.
+        self.settle()
+        mark = self.speech.mark()
+        self.to_the_starting_levels()
+        self.desktop.wait_for_window(MESSAGE_TITLE)
+        self.click_item("push button", "Yes", "the message has no Yes")
+        self.desktop.wait_for_no_window(MESSAGE_TITLE)
+        self.record("the unlocked starting level again", [], mark, [says_start(41, START_LIVES)])
         # The first board of blockers, learnt by ear and solved by keys.
         self.playing_by_ear(41)
         for level in range(42, LAST_LEVEL):
@@ -736,6 +747,17 @@ class Play:
                 says_not(r"Congratulations on getting to the end!", "does not read the credits again"),
                 says_not(re.escape(NEXT_LEVEL_BUTTON), "does not reach the next-level button"),
             ])
+        # The board's keys over the credits, and Ctrl+R with no level to restart, still answer.
+        self.step("S over the credits", ["s"], [
+            says(r"\bThe board is covered\b", "says the board is covered")])
+        self.step("Ctrl+R after the last level", ["ctrl+r"], [
+            says(r"\bNo level to restart\b", "says there is no level to restart")])
+        # Playing again, as the end said.
+        self.step("Ctrl+N after the credits", ["ctrl+n"], [
+            says(r"Are You Sure You Wish To Start A New Game\?", "asks before a new game")],
+            after=lambda: self.desktop.wait_for_window(MESSAGE_TITLE))
+        self.step("Yes to a new game after the credits", ["y"], [says_start(41, START_LIVES)],
+                  after=lambda: self.desktop.wait_for_no_window(MESSAGE_TITLE))
 
 
 class StopPlay(Exception):
