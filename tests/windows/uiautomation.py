@@ -251,7 +251,7 @@ class Step:
     box it comes to."""
 
     def __init__(self, name, keys, state=(), words=None, focus=None, window=MAIN_TITLE, answer_boxes=False,
-                 drive=None, box=None):
+                 drive=None, box=None, silent=False):
         self.name = name
         self.keys = keys
         self.state = state if isinstance(state, (list, tuple)) else [state]
@@ -261,11 +261,18 @@ class Step:
         self.answer_boxes = answer_boxes
         self.drive = drive
         self.box = box
+        self.silent = silent  # no words at all may come
 
 
-# The start: no key, only the first request of a screen reader (the step's first walk).
-OPENING = Step("start: the first request of a screen reader", [], drive=lambda session: None,
-               words=[r"^Level 1, 5 lit, 3 lives\b"])
+# The start: no key, only the first request of a screen reader (the step's first walk). A screen
+# reader asks again whenever it needs the window's root (NVDA at every MSAA event of the window,
+# for Qt 6.4 takes any WM_GETOBJECT as one), and Qt then tells the game's activation observers
+# again that accessibility is on: that is no news to say.
+OPENING = [
+    Step("start: the first request of a screen reader", [], drive=lambda session: None,
+         words=[r"^Level 1, 5 lit, 3 lives\b"]),
+    Step("the screen reader asks again: nothing to say", [], drive=lambda session: None, silent=True),
+]
 
 
 def about_by_keys(session):
@@ -456,7 +463,10 @@ class Play:
         if in_box:
             print("   not told, but in the %r window, where the focus went: %s" % (step.box, in_box))
         problems = []
-        if in_box:
+        if step.silent:
+            if said:
+                problems.append("nothing was to be said, but %s" % [text_of(e) for e in said])
+        elif in_box:
             pass
         elif step.words is None:
             for event in said:
@@ -542,7 +552,7 @@ def scenario(work, program, recorder, probe, build):
         def started():
             session.start()
             # The step's walk is the first request: it switches Qt's accessibility on.
-            state["focus"], problems = play.play(OPENING, None)
+            state["focus"], problems = play.play(OPENING[0], None)
             failure = loaded(log, build)
             if failure:
                 raise Failure(failure)
@@ -551,6 +561,12 @@ def scenario(work, program, recorder, probe, build):
 
         checks.check("[%s] the first request of a screen reader switches accessibility on, and the level's "
                      "opening words are told once" % build, started)
+
+        def asked_again():
+            state["focus"], problems = play.play(OPENING[1], state["focus"])
+            return "; ".join(problems) or None
+
+        checks.check("[%s] %s" % (build, OPENING[1].name), asked_again)
 
         def board_tree():
             problems = check_board_tree(state["tree"], level_design(1))
