@@ -15,7 +15,8 @@ is played once with each.
 
 THE CONTRACT checked at every step: the step's words go out as exactly one notification (in the
 fallback one change of Value.Value with the same text) whose sender is where the screen reader's
-focus is (the last focus change's element, before any the window itself), and its words come in
+focus is (the element of the last focus change; before any, the window or the control that has the
+keys), and its words come in
 the order of the patterns of steps(). When the same step moved the focus, the notification carries
 what the focus change said, the focused element's name: first for a tile, first or last for
 another control (FOCUS_WORDS_AT). A step whose words are None needs no notification: its focus
@@ -32,7 +33,6 @@ import re
 import shutil
 import time
 
-import realprogram
 import winedesktop
 from realprogram import (ABOUT_TITLE, BOARD_SIZE, MAIN_TITLE, MESSAGE_TITLE, Checks, DesktopError, Failure,
                          Session, cross, fresh, level_design)
@@ -59,7 +59,7 @@ VALUE_VALUE = 30045
 # 300 ms, the tiles' news after 700 ms).
 STATE_TIMEOUT = 60
 WORDS_WAIT = 8
-QUIET = 2.0
+QUIET = 3.0
 POLL = 0.2
 
 
