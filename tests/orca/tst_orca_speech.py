@@ -129,7 +129,10 @@ def says_no_symbols():
     return says_not(r";| : ", "says no semicolon and no spaced colon")
 
 
-# What the L key says, read back into the lit tiles: "5 lit. Rows 5 and 7: 6. Row 6: 5 to 7."
+# What the L key says, read back into the board: "2 blockers. Row 1: 1, 3. 5 lit. Rows 5 and 7:
+# 6. Row 6: 5 to 7." The blockers come first; the lit tiles follow by row or by column, a line as
+# "all" (every tile but its blockers), "all but" its dark tiles, or its lit ones; a board mostly
+# lit is told by its dark tiles instead: "68 lit, 6 dark. Row 1: 3, 9."
 
 def numbers_in(words):
     """ "1, 3 to 5 and 9" -> [1, 3, 4, 5, 9]."""
@@ -143,21 +146,57 @@ def numbers_in(words):
     return numbers
 
 
+def board_heard(text):
+    """(lit tiles, blockers) as indices, as a player rebuilds them from L, or None when the words
+    are not L's or their counts do not add up."""
+    start = re.search(r"\b\d+ (blockers?|lit)\b", text)
+    if not start:
+        return None
+    everything = set(range(BOARD_SIZE * BOARD_SIZE))
+    lit, blockers, part, counts = set(), set(), None, {}
+    for sentence in (s.strip() for s in text[start.start():].split(".")):
+        if not sentence:
+            continue
+        counted = re.fullmatch(r"(\d+) (blockers?|lit)(?:, (\d+) dark)?", sentence)
+        if counted:
+            part = "blockers" if counted.group(2).startswith("b") else (
+                "dark" if counted.group(3) else "lit")
+            counts[part if part != "dark" else "lit"] = int(counted.group(1))
+            if part == "dark":
+                counts["dark"] = int(counted.group(3))
+                lit = everything - blockers
+            continue
+        line = re.fullmatch(r"(Rows?|Columns?) ([\d, andto]+): (.+)", sentence)
+        if not line or not part:
+            return None
+        by_column = line.group(1).startswith("C")
+        words = line.group(3)
+        for number in numbers_in(line.group(2)):
+            def tile(along):
+                row, column = (along, number) if by_column else (number, along)
+                return (row - 1) * BOARD_SIZE + column - 1
+            tiles = {tile(k) for k in range(1, BOARD_SIZE + 1)}
+            if part == "blockers":
+                blockers |= {tile(k) for k in numbers_in(words)}
+            elif part == "dark":
+                lit -= {tile(k) for k in numbers_in(words)}
+            elif words == "all":
+                lit |= tiles - blockers
+            elif words.startswith("all but "):
+                lit |= tiles - blockers - {tile(k) for k in numbers_in(words[len("all but "):])}
+            else:
+                lit |= {tile(k) for k in numbers_in(words)}
+    dark = everything - lit - blockers
+    if counts.get("lit") != len(lit) or counts.get("blockers", 0) != len(blockers) or \
+            counts.get("dark", len(dark)) != len(dark):
+        return None
+    return lit, blockers
+
+
 def lit_tiles_heard(text):
     """The lit tiles' indices a player learns from L, or None when the words are not L's."""
-    if not re.search(r"\b\d+ lit\b", text):
-        return None
-    lit = set()
-    for rows, columns in re.findall(r"\bRows? ([\d, andto]+): ([^.]+)\.", text):
-        if columns.startswith("all but "):
-            line = set(range(1, BOARD_SIZE + 1)) - set(numbers_in(columns[len("all but "):]))
-        elif columns == "all":
-            line = set(range(1, BOARD_SIZE + 1))
-        else:
-            line = set(numbers_in(columns))
-        for row in numbers_in(rows):
-            lit |= {(row - 1) * BOARD_SIZE + column - 1 for column in line}
-    return lit
+    heard = board_heard(text)
+    return heard[0] if heard else None
 
 
 def words(entries):
@@ -222,15 +261,16 @@ def fewest_keys(start, target, lit):
     return list(reversed(path))
 
 
-def pressed(lit, index):
-    """The lit tiles after a press, as the player works it out: the tile and its neighbours."""
+def pressed(lit, index, blockers=frozenset()):
+    """The lit tiles after a press, as the player works it out: the tile and its neighbours; a
+    blocker never counts as lit."""
     row, column = divmod(index, BOARD_SIZE)
     after = set(lit)
     for r, c in ((row, column), (row - 1, column), (row + 1, column), (row, column - 1),
                  (row, column + 1)):
         if 0 <= r < BOARD_SIZE and 0 <= c < BOARD_SIZE:
             after ^= {r * BOARD_SIZE + c}
-    return after
+    return after - set(blockers)
 
 
 # The play ------------------------------------------------------------------------------------
@@ -258,6 +298,10 @@ class Play:
         self.desktop.keys(*keys)
         if after:
             after()
+        return self.record(name, keys, mark, checks)
+
+    def record(self, name, keys, mark, checks):
+        """Waits until the desktop is idle and records what Orca said since the mark."""
         self.settle()
         entries = self.speech.since(mark)
         texts = spoken(entries)
@@ -325,9 +369,14 @@ class Play:
         self.click_presses(level, self.solutions[level])
         button = wait_until(lambda: self.probe.centre_of("push button", NEXT_LEVEL_BUTTON),
                             GAME_TIMEOUT, "level %d did not close" % level, poll=0.25)
+        self.settle(BULK_QUIET)
+        mark = self.speech.mark()
         self.click(button)
         self.wait_for_game(lambda: self.probe.status("Level") == level + 1,
                            "level %d did not come up" % (level + 1))
+        # However many tiles the new level changes, its first words are heard.
+        self.record("level %d from the next-level button" % (level + 1), [], mark,
+                    [says_start(level + 1, int(self.probe.status("Lives")))])
 
     def click_all_but_the_last_press(self, level):
         """Every press of the level but one, which the player then makes by keys."""
@@ -369,6 +418,8 @@ class Play:
             says_only_tile(CENTRE),
             says(r"(?i)\barrows?\b", "says the arrows move"),
             says(r"(?i)\b(space|enter)\b", "says Space or Enter presses"),
+            says(r"\bTurn every lit tile dark\b", "says the goal"),
+            says(r"\bControl I reads the instructions\b", "says Control I reads the instructions"),
         ])
         for key in ["Down", "Left", "Up", "Right", "Down"]:
             target = self.moves_to_one(key)
@@ -458,27 +509,58 @@ class Play:
         self.step("a tile set chosen", ["alt+o", "Right", "Return"], [
             says(re.escape(here()), "is back on the board's tile")])
         maker = os.environ.get("TESSARO_MAKER", "Morvandel")
+        rule = r"Turn every lit tile dark to complete the level"
         self.step("Ctrl+I", ["ctrl+i"], [
-            says_once(r"INSTRUCTIONS", "reads the instructions once"),
+            says_once(rule, "reads the instructions once"),
             says(r"\b%s\b" % re.escape(maker), "names the maker"),
             says(r"\bL reads the lit tiles\b", "tells the keys"),
+            says(r"%s\b.*\blit becomes dark, and dark becomes lit\b.*\bwhich is dark\. Becomes\. "
+                 r"After: .*\bstill lit\. There are 50 levels\b.*\bGood luck\b.*\bis made by %s\."
+                 r".*\bL reads the lit tiles\b.*\bTab goes between the board and the links\.$"
+                 % (rule, re.escape(maker)), "reads them whole and in order, the pictures as sentences"),
+            says_not(r"3 up and|INSTRUCTIONS|darker shade", "tells the rule in the speech's words"),
         ])
+        self.tab_back_to_close_help(rule)
         self.step("the instructions closed", ["Escape"], [
-            says(re.escape(here()), "is back on the board's tile")])
+            says(re.escape(here()), "is back on the board's tile"),
+            says_not(r"Arrow keys move on the board", "does not tell the keys again")])
+
+    def tab_back_to_close_help(self, rule):
+        """Tab goes round the instructions' links and back to Close Help, which is only a button
+        now: the instructions are not read a second time."""
+        reached = False
+        for k in range(4):
+            entries = self.step("Tab in the instructions, %d" % (k + 1), ["Tab"], [
+                says_not(rule, "does not read the instructions again")])
+            if any("Close Help" in t for t in spoken(entries)):
+                reached = True
+                break
+        checks = [("Tab comes back to Close Help", reached)]
+        self.steps.append({"step": "Tab back to Close Help", "keys": [], "said": [],
+                           "at": round(time.monotonic() - self.started), "checks": checks})
+        report_step(self.steps[-1])
 
     def playing_by_ear(self, level):
         """The level learnt with L and solved with the fewest keys: N and the jumps, no walk."""
         marks = len(self.steps)
         tiles = self.tiles()
-        board = {k for k, name in enumerate(tiles) if state_of(name) == "lit"}
-        entries = self.step("L on level %d" % level, ["l"], [
-            Check("the board learnt by ear is the board", lambda texts: any(
-                lit_tiles_heard(t) == board for t in texts))])
-        heard = next((lit_tiles_heard(t) for t in spoken(entries) if lit_tiles_heard(t) is not None),
-                     None)
+        cursor = self.probe.cursor()
+        if cursor is not None:
+            self.cursor = cursor
+        board = ({k for k, name in enumerate(tiles) if state_of(name) == "lit"},
+                 {k for k, name in enumerate(tiles) if state_of(name) == "blocker"})
+        learning = ["l"]
+        entries = self.step("L on level %d" % level, learning, [
+            Check("the board learnt by ear is the board, lit tiles and blockers", lambda texts: any(
+                board_heard(t) == board for t in texts)),
+            Check("learnt in at most 3 keys and fewer than 80 words", lambda texts:
+                  len(learning) <= 3 and sum(len(t.split()) for t in texts) < 80),
+            says_no_symbols(),
+        ])
+        heard = next((board_heard(t) for t in spoken(entries) if board_heard(t) is not None), None)
         if heard != board:
             raise DesktopError("level %d could not be learnt by ear" % level)
-        lit = heard
+        lit, blockers = heard
         presses = self.solutions[level]
         for k, target in enumerate(presses):
             keys = fewest_keys(self.cursor, target, lit)
@@ -489,7 +571,7 @@ class Play:
                 self.wait_for_game(lambda: self.probe.cursor() == target,
                                    "the keys did not reach %s" % tiles[target])
             self.cursor = target
-            lit = pressed(lit, target)
+            lit = pressed(lit, target, blockers)
             last = k == len(presses) - 1
             self.step("level %d: press %d of %d" % (level, k + 1, len(presses)), ["space"], [
                 says(r"\b%d lit\b" % len(lit), "says %d lit" % len(lit))] + (
@@ -635,7 +717,9 @@ class Play:
             says_start(41, START_LIVES), says_a_tile()],
             after=lambda: self.desktop.wait_for_no_window(PASSWORD_TITLE))
         self.wait_for_game(lambda: self.probe.status("Level") == 41, "level 41 did not come up")
-        for level in range(41, LAST_LEVEL):
+        # The first board of blockers, learnt by ear and solved by keys.
+        self.playing_by_ear(41)
+        for level in range(42, LAST_LEVEL):
             self.click_through(level)
         self.click_all_but_the_last_press(LAST_LEVEL)
         self.step("press that solves level 50", ["space"], [
@@ -643,8 +727,15 @@ class Play:
             says(r"Congratulations on getting to the end!", "reads the credits' text"),
             says(r"\bCredits\b", "reads the credits"),
             says_not(re.escape(NEXT_LEVEL_BUTTON), "does not read the hidden next-level button"),
+            says_once(r"Congratulations on getting to the end!", "reads the credits once"),
+            says_once(r"\bControl N starts a new game\b", "says once that Control N plays again"),
         ], after=lambda: self.wait_for_game(
             lambda: self.probe.centre_of("label", "Credits:"), "the credits did not show"))
+        for k in range(3):
+            self.step("Tab at the credits, %d" % (k + 1), ["Tab"], [
+                says_not(r"Congratulations on getting to the end!", "does not read the credits again"),
+                says_not(re.escape(NEXT_LEVEL_BUTTON), "does not reach the next-level button"),
+            ])
 
 
 class StopPlay(Exception):

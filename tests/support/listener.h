@@ -21,6 +21,7 @@ struct Heard
     QAccessible::Event Type;
     QAccessible::State Changed; // for a state change: which states changed
     QAccessible::Id Voice = 0;  // for the window's voice appearing: the voice, read later
+    QString Words;              // for words said as UI Automation hears them: the words
 };
 
 inline QList<Heard> &Events()
@@ -42,7 +43,13 @@ inline void Listen(QAccessibleEvent *event)
         if (QAccessibleInterface *face = event->accessibleInterface();
             face && face->role() == QAccessible::Notification)
             voice = QAccessible::uniqueId(face);
-    Events() << Heard{event->object(), event->type(), changed, voice};
+    // Through UI Automation the words come as a value the element where they are said now has.
+    QString words;
+    if (event->type() == QAccessible::ValueChanged)
+        if (const QVariant value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+            value.typeId() == QMetaType::QString)
+            words = value.toString();
+    Events() << Heard{event->object(), event->type(), changed, voice, words};
 }
 
 // Screen readers switch Qt's accessibility on through the platform; so does the suite, and
@@ -100,10 +107,13 @@ inline QList<int> TilesTold(const TForm1 &form, QAccessible::Event type)
 inline QStringList Spoken()
 {
     QStringList spoken;
-    for (const Heard &heard : Events())
-        if (heard.Voice)
+    for (const Heard &heard : Events()) {
+        if (!heard.Words.isEmpty())
+            spoken << heard.Words;
+        else if (heard.Voice)
             if (QAccessibleInterface *voice = QAccessible::accessibleInterface(heard.Voice))
                 spoken << voice->text(QAccessible::Name);
+    }
     return spoken;
 }
 

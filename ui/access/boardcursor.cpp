@@ -67,7 +67,9 @@ BoardKey BoardKeyOf(int key, Qt::KeyboardModifiers modifiers)
     // The keypad's arrows, Home, End and Enter are the same keys.
     const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
     if (held == Qt::ControlModifier)
-        return key == Qt::Key_Home || key == Qt::Key_End ? BoardKey::Move : BoardKey::None;
+        return key == Qt::Key_Home || key == Qt::Key_End ? BoardKey::Move
+               : key == Qt::Key_R                        ? BoardKey::Restart
+                                                         : BoardKey::None;
     if (held == Qt::ShiftModifier)
         return key == Qt::Key_N ? BoardKey::PreviousLit : BoardKey::None;
     if (held)
@@ -165,7 +167,9 @@ bool TBoardCursor::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return watched == &FWindow && KeyPress(*static_cast<QKeyEvent *>(event));
+        // The control of what covers the board would take the arrows for itself, in silence.
+        return (watched == &FWindow || (watched == FHost.CoverControl() && !FHost.BoardOpen()))
+               && KeyPress(*static_cast<QKeyEvent *>(event));
     case QEvent::Hide:
         // A window being minimised hides its controls too; that is no change on the board.
         if (!event->spontaneous())
@@ -185,10 +189,19 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
     const BoardKey role = BoardKeyOf(key.key(), key.modifiers());
     if (role == BoardKey::None || !KeysReachBoard())
         return false;
-    // Our buttons take Space themselves; Enter presses them as well.
+    if (role == BoardKey::Restart) {
+        emit Unused(role);
+        return true;
+    }
+    // Our buttons take Space themselves; Enter presses them as well. The board's other keys on
+    // the button of what covers the board are answered.
     if (QPushButton *button = FocusedButton()) {
-        if (role != BoardKey::Press)
+        if (role != BoardKey::Press && FHost.BoardOpen())
             return false;
+        if (role != BoardKey::Press) {
+            emit Unused(role);
+            return true;
+        }
         if (!key.isAutoRepeat())
             button->click();
         return true;
@@ -210,6 +223,8 @@ bool TBoardCursor::KeyPress(const QKeyEvent &key)
         Refresh();
         if (FHost.BoardOpen() && IsQuestion(role))
             emit Asked(role, FIndex);
+        else if (!first)
+            emit Unused(role);
         return true;
     }
     switch (role) {
@@ -290,6 +305,8 @@ void TBoardCursor::Refresh()
     const bool shown = FInUse && FHost.BoardOpen();
     // A covered board is no stop of Tab: the keys go round what covers it.
     FHost.BoardArea()->setFocusPolicy(FHost.BoardOpen() ? Qt::TabFocus : Qt::NoFocus);
+    if (QWidget *control = FHost.CoverControl())
+        control->installEventFilter(this);
     const bool placed = shown && FHost.CursorTile() != FIndex;
     FHost.ShowCursorFrame(shown ? FIndex : NoTile);
     FShown = shown;

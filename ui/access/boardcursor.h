@@ -26,13 +26,15 @@ enum class BoardKey {
     ReadRow,      // R: the lit tiles of the cursor's row
     ReadColumn,   // C: and of its column
     ReadStatus,   // S: level, moves, lives and lit tiles
+    Restart,      // Ctrl+R, which reaches the board only while there is no level to restart
 };
 
 // What a key does on the board. The four arrows move one tile; Home and End go to the ends of
 // the row, Page Up and Page Down to the ends of the column, Ctrl+Home and Ctrl+End to the first
 // and the last tile. Space, Return and Enter press; N and Shift+N jump to the lit tiles; L, R, C
-// and S ask. None of the asking keys changes the game. Any other key held with Ctrl, Alt, Shift
-// or Meta belongs to someone else.
+// and S ask. None of the asking keys changes the game. Ctrl+R is the window's, and comes here
+// only when it has nothing to restart. Any other key held with Ctrl, Alt, Shift or Meta belongs
+// to someone else.
 BoardKey BoardKeyOf(int key, Qt::KeyboardModifiers modifiers);
 
 // The tile a moving key takes the cursor to from `index`; at the board's edge it stays put.
@@ -66,6 +68,9 @@ signals:
     void Edged(int index);
     // A question about the board: ReadLit, ReadRow, ReadColumn or ReadStatus, at the cursor.
     void Asked(BoardKey question, int index);
+    // A key of the board that does nothing where it is: any of them while something covers the
+    // board, and Restart.
+    void Unused(BoardKey key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

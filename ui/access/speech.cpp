@@ -2,12 +2,17 @@
 #include "ui/access/speech.h"
 
 #include "ui/board/block.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <optional>
 
 namespace {
 
@@ -71,12 +76,102 @@ TVoiceAccessible *VoiceFor(QWidget *window)
     return voice;
 }
 
+std::optional<TSpeechRoad> ChosenRoad;
+
+// The last focus change a screen reader has heard and no words have followed yet: Qt's own, as
+// a control takes the keys, and the game's, as the cursor moves. A key or a click starts a new
+// step, and what the last one moved is forgotten.
+class TFocusTold : public QObject
+{
+public:
+    static TFocusTold &Instance()
+    {
+        static QPointer<TFocusTold> watch;
+        if (!watch)
+            watch = new TFocusTold;
+        return *watch;
+    }
+
+    void Told(QWidget *widget) { FWidget = widget; }
+
+    // What the focus change in `window` said, once; and whether it went to a tile.
+    std::pair<QString, bool> TakeWords(const QWidget *window)
+    {
+        QWidget *focus = std::exchange(FWidget, nullptr);
+        QAccessibleInterface *face = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        if (!face || focus->window() != window)
+            return {};
+        // A screen reader reads out both when the keys come to a control.
+        const QString words = SpokenSentences(
+            {face->text(QAccessible::Name), face->text(QAccessible::Description)});
+        return {words, qobject_cast<TBlock *>(focus) != nullptr};
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            FWidget = nullptr;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    TFocusTold()
+        : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now)
+                FWidget = now;
+        });
+    }
+
+    QPointer<QWidget> FWidget;
+};
+
+// On Windows, the step's words with what its focus change said: the tile the keys came to
+// first, as the place the words are about; a control that took the keys last, as the way on.
+QString WithFocusWords(QWidget *place, const QString &text)
+{
+    const auto [focusWords, onTile] = TFocusTold::Instance().TakeWords(place->window());
+    if (focusWords.isEmpty() || text.contains(focusWords))
+        return text;
+    return onTile ? SpokenSentences({focusWords, text}) : SpokenSentences({text, focusWords});
+}
+
 } // namespace
+
+TSpeechRoad SpeechRoad()
+{
+    if (!ChosenRoad)
+        ChosenRoad = QGuiApplication::platformName() == QLatin1String("windows")
+                         ? TSpeechRoad::UiAutomation
+                         : TSpeechRoad::Appearing;
+    return *ChosenRoad;
+}
+
+void SetSpeechRoad(TSpeechRoad road)
+{
+    ChosenRoad = road;
+}
 
 void SayNow(QWidget *place, const QString &text)
 {
     if (!QAccessible::isActive() || !place || text.isEmpty())
         return;
+    if (SpeechRoad() == TSpeechRoad::UiAutomation) {
+        QAccessibleValueChangeEvent said(place, WithFocusWords(place, text));
+        QAccessible::updateAccessibility(&said);
+        return;
+    }
     TVoiceAccessible *voice = VoiceFor(place->window());
     voice->Say(text);
     QAccessibleEvent appeared(voice, QAccessible::ObjectShow);
@@ -89,6 +184,7 @@ TWindowSpeech::TWindowSpeech(QWidget &window, std::function<QWidget *()> place)
     , FPlace(std::move(place))
 {
     window.installEventFilter(this);
+    TFocusTold::Instance();
 }
 
 // Back is at the front and settled there: a window that comes back after a box is back only once
@@ -143,6 +239,7 @@ void FocusReaderOn(QWidget *widget)
         return;
     QAccessibleEvent focus(widget, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
+    TFocusTold::Instance().Told(widget);
 }
 
 void TTileNews::Follow(const std::array<TBlock *, TileCount> &tiles, const BoardFlags &board,

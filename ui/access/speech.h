@@ -7,6 +7,12 @@
 //   what an inactive window says, and the window coming back would cut it short.
 // Beside them, FocusReaderOn moves the screen reader's focus, and TTileNews tells which tiles
 // changed; neither says words of its own.
+//
+// One step of the game is said in one go: a screen reader on Windows stops what it is saying at
+// each new notification, the words of a focus change among them. So there the words also carry
+// what the focus change of the same step said: a tile first, as the place the words are about
+// ("Row 6, column 6, lit. Arrow keys move..."), a control that took the keys last, as the way
+// on ("... Level complete! CLICK HERE FOR THE NEXT LEVEL").
 #pragma once
 
 #include "rules/pressrule.h"
@@ -23,6 +29,14 @@ class QWidget;
 class TBlock;
 
 void SayNow(QWidget *place, const QString &text);
+
+// How the words travel. Through AT-SPI, as a notification that appears, which Orca reads out
+// wherever its focus is; through UI Automation, as a notification of the element where the
+// screen reader's focus is (Qt raises a string value change as one), which NVDA, JAWS and
+// Narrator read out, though they drop what appears. The platform chooses; a test may choose.
+enum class TSpeechRoad { Appearing, UiAutomation };
+TSpeechRoad SpeechRoad();
+void SetSpeechRoad(TSpeechRoad road);
 
 class TWindowSpeech : public QObject
 {

@@ -8,14 +8,15 @@
 #include <QMessageBox>
 #include <QUrl>
 
-void OpenMakerPage(QWidget *window)
+bool OpenMakerPage(QWidget *window)
 {
     if (QDesktopServices::openUrl(QUrl(WebPage())))
-        return;
+        return true;
     QMessageBox box(QMessageBox::Warning, MessageTitle(), NoBrowserText(WebPage()),
                     QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     // The address is there to be selected and copied into a browser by hand.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
+    return false;
 }

@@ -132,7 +132,10 @@ void TBoardView::ShowOverlays()
     const bool levelClosed = phase == GamePhase::LevelClosed;
     ImgLevelComplete->setVisible(levelClosed);
     ButNextLevel->setVisible(levelClosed);
-    FCredits->Panel3->setVisible(levelClosed && !HasNextLevel(FGame->State().CurrentLevel));
+    // Under the credits the button leads nowhere: Tab passes it by.
+    const bool lastLevel = !HasNextLevel(FGame->State().CurrentLevel);
+    ButNextLevel->setFocusPolicy(lastLevel ? Qt::NoFocus : Qt::StrongFocus);
+    FCredits->Panel3->setVisible(levelClosed && lastLevel);
     FBestGame->Panel2->setVisible(phase == GamePhase::BestGameShown);
 }
 

@@ -2,6 +2,7 @@
 #include "ui/window/creditspanel.h"
 
 #include "ui/access/linkkeys.h"
+#include "ui/access/panelaccessible.h"
 #include "ui/platform/application.h"
 #include "ui/platform/artwork.h"
 #include "ui/platform/desktopfit.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/panels.h"
 #include "ui/widgets/textfit.h"
 #include "ui/words/shownwords.h"
+#include "ui/words/spokenwords.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -99,8 +101,12 @@ void TCreditsPanel::BuildCreditsPanel(QWidget *window, std::function<void()> add
 
 void TCreditsPanel::BuildCredits(const std::function<void()> &addressClicked)
 {
-    // The keys go to the credits once they cover the board, so nothing hidden keeps them.
+    // The keys go to the credits once they cover the board, so nothing hidden keeps them. The
+    // level's closing reads the credits; the panel, whenever the keys come to it, says how to
+    // play again, and its texts are not read out one by one besides.
     Panel3->setFocusPolicy(Qt::TabFocus);
+    Panel3->setAccessibleDescription(GameEndSpokenText());
+    ReadAsOne(Panel3);
     Image12 = NewBanner(Panel3, "Image12", QStringLiteral("congratulations"));
     Image13 = NewBanner(Panel3, "Image13", QStringLiteral("game_complete"));
     new TBannerEdges(Panel3, Image12, Image13);

@@ -18,6 +18,8 @@
 #include "ui/words/shownwords.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +69,39 @@ TImage *NewExample(QWidget *panel, const char *name, const QString &art, QPoint 
     return example;
 }
 
+// The instructions are heard once each time they show. The Close Help button has the keys while
+// they are up and carries their spoken text until the keys leave it for another control, so that
+// Tab coming back to it finds only the button. A box over the window takes the keys for a while
+// and gives them back: that is no leaving.
+class TReadOnce : public QObject
+{
+public:
+    TReadOnce(QWidget *panel, QPushButton *button, QString reading)
+        : QObject(button), FPanel(panel), FButton(button), FReading(std::move(reading))
+    {
+        FButton->setAccessibleDescription(FReading);
+        panel->installEventFilter(this);
+        button->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == FPanel && event->type() == QEvent::Show)
+            FButton->setAccessibleDescription(FReading);
+        if (watched == FButton && event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                FButton->setAccessibleDescription({});
+        }
+        return false;
+    }
+
+private:
+    QWidget *FPanel;
+    QPushButton *FButton;
+    QString FReading;
+};
+
 } // namespace
 
 void THelpPanel::BuildHelpPanel(QWidget *window, std::function<void()> makerClicked,
@@ -114,9 +149,5 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(Zoomed(QRect(436, 492, 93, 37)));
     QObject::connect(Button2, &QPushButton::clicked, Button2, Guarded(closeClicked));
-    // The button has the keys while the instructions are up: a screen reader reads them there,
-    // once and whole, with the pictures, the maker, and the keys of the game, which the panel's
-    // own text leaves to the mouse.
-    Button2->setAccessibleDescription(ReadingText(Panel4) + u' ' + BoardKeysHelp() + u' '
-                                      + GameKeysHelp());
+    new TReadOnce(Panel4, Button2, InstructionsSpokenText(MakerName()));
 }

@@ -128,6 +128,7 @@ void TForm1::BuildCursor()
     connect(BoardCursor, &TBoardCursor::Placed, FNarrator, &TNarrator::CursorPlaced);
     connect(BoardCursor, &TBoardCursor::Edged, FNarrator, &TNarrator::EdgeReached);
     connect(BoardCursor, &TBoardCursor::Asked, FNarrator, &TNarrator::Answer);
+    connect(BoardCursor, &TBoardCursor::Unused, FNarrator, &TNarrator::KeyUnused);
     for (QAction *command : {NewGame, RestartLevel, Help})
         connect(command, &QAction::triggered, BoardCursor, &TBoardCursor::CommandKeyUsed);
 }
@@ -384,12 +385,14 @@ void TForm1::Diamonds1Click()
 
 // --- The Help menu and its key, the About box and the links ---
 
-// The instructions cover the whole board; the restart command waits until they are closed.
+// The instructions cover the whole board; the restart command waits until they are closed. They
+// tell the keys too, which the first key on the board then need not tell again.
 // Escape closes them as their own button does; a menu or menu mode that is still open takes
 // Escape first.
 void TForm1::Howtoplay1Click()
 {
     Panel4->show();
+    FNarrator->InstructionsShown();
     if (!FCloseHelp) {
         FCloseHelp = new QAction(this);
         FCloseHelp->setShortcut(QKeySequence(Qt::Key_Escape));
@@ -421,17 +424,20 @@ void TForm1::About1Click()
 
 void TForm1::Image16Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 void TForm1::Label12Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 void TForm1::Label17Click()
 {
-    OpenMakerPage(this);
+    if (OpenMakerPage(this))
+        FNarrator->PageOpening();
 }
 
 // --- The level designer's menu: block type, clearing the board and exporting it ---

@@ -48,6 +48,12 @@ TNarrator::TNarrator(QWidget &window, const TGame &game, const TBoardHost &board
     , FSpeech(window, [this] { return SpeechPlace(); })
 {
     window.installEventFilter(this);
+    QAccessible::installActivationObserver(this);
+}
+
+TNarrator::~TNarrator()
+{
+    QAccessible::removeActivationObserver(this);
 }
 
 // Where the screen reader's focus is: the cursor's tile, the control holding the keys, or the
@@ -65,15 +71,19 @@ QWidget *TNarrator::SpeechPlace() const
 // reader, busy with a hundred tiles nobody plays, would drop what the game over says. When a level
 // is back, a tile speaks only if it stands otherwise than before the game was lost.
 //
-// While a box or a dialog has the keys, the tiles' news waits for the window to have them again,
-// and comes after the words held for it: told at once, a new level's worth of tiles floods the
-// screen reader just as it comes back to the window, and in a flood Orca drops what the game says.
+// A new level's worth of tiles floods a screen reader, and in a flood Orca drops what the game
+// says. So the tiles of a level start or restart are told after its words, all but the cursor's
+// tile, which the screen reader reads where it is; and while a box or a dialog has the keys, the
+// tiles' news waits for the window to have them again and comes after the words held for it.
 // The window's first level is told at once: nothing has been heard of the board yet.
 void TNarrator::TilesShown(const TGameChanges &changes)
 {
-    if (FToldStart && !FSpeech.Back()) {
+    const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
+    if (FToldStart && (loaded || !FSpeech.Back())) {
         const bool waiting = !FWaitingTiles.empty();
         FWaitingTiles.insert(FWaitingTiles.end(), changes.Tiles.begin(), changes.Tiles.end());
+        if (FSpeech.Back() && FBoard.CursorTile() != NoTile)
+            TellWaitingTiles(FBoard.CursorTile());
         if (!waiting && !FWaitingTiles.empty())
             TellTilesWhenBack();
         return;
@@ -110,18 +120,22 @@ void TNarrator::TellWaitingTiles(int first)
     FTileNews.Follow(FBoard.BoardTiles(), FGame.Board(), tiles, FGame.State().GameOver);
 }
 
+// One step, one sentence after another: a screen reader on Windows stops at each new one.
 void TNarrator::StepShown(const TGameChanges &changes)
 {
     const BoardFlags &board = FGame.Board();
     if (!QAccessible::isActive())
         return;
     const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
-    if (!loaded && changes.Pressed != NoTile && Contains(changes.Tiles, changes.Pressed)) {
-        const TileFlags &tile = board[changes.Pressed];
-        SayNow(FBoard.BoardTiles()[changes.Pressed],
-               PressSpokenText(tile.State, tile.Blocker, SeenChanges(changes, board), LitCount(board)));
-    }
     QStringList said;
+    if (!loaded && changes.Pressed != NoTile) {
+        const TileFlags &tile = board[changes.Pressed];
+        if (Contains(changes.Tiles, changes.Pressed))
+            said << PressSpokenText(tile.State, tile.Blocker, SeenChanges(changes, board),
+                                    LitCount(board));
+        else if (tile.Blocker && !FGame.State().LevelComplete)
+            said << Spoken(BlockerPressedText); // a press that does nothing still answers
+    }
     if (changes.Has(GameEvent::LevelClosed)) {
         said << Spoken(LevelCompleteName);
         if (QWidget *credits = FBoard.BoardOverlays()[3]; !credits->isHidden())
@@ -133,7 +147,7 @@ void TNarrator::StepShown(const TGameChanges &changes)
         said << BestGameSpokenText(FGame.State().BestLevel, FGame.State().BestMoves,
                                    BestPlayerName(FGame.BestPlayer()));
     if (!said.isEmpty())
-        FSpeech.SayWhenBack(said.join(u' '));
+        FSpeech.SayWhenBack(SpokenSentences(said));
 }
 
 void TNarrator::CursorPlaced(int index)
@@ -173,10 +187,47 @@ void TNarrator::Answer(BoardKey question, int index)
     }
 }
 
+// The keys that do nothing where they are answer that they do nothing, and why: a player who
+// cannot see the screen cannot tell silence from a game that has stopped.
+void TNarrator::KeyUnused(BoardKey key)
+{
+    if (key == BoardKey::Restart) {
+        SayNow(SpeechPlace(), Spoken(NothingToRestartText));
+        return;
+    }
+    QWidget *cover = FBoard.CoverControl();
+    const QAccessibleInterface *face = cover ? QAccessible::queryAccessibleInterface(cover) : nullptr;
+    SayNow(SpeechPlace(), BoardCoveredText(face ? face->text(QAccessible::Name) : QString()));
+}
+
+// The maker's page has gone to the browser, which may take its time to show it.
+void TNarrator::PageOpening()
+{
+    SayNow(SpeechPlace(), Spoken(PageOpeningText));
+}
+
 void TNarrator::LevelOnBoard()
 {
     FSpeech.SayWhenBack(
         LevelStartText(FGame.State().CurrentLevel, LitCount(FGame.Board()), FGame.State().Lives));
+}
+
+// A screen reader that comes after the window has opened hears the level on the board once it is
+// there: before, nobody heard the window's first words. Qt is still switching its accessibility
+// on as it says so, and passes on nothing until it has.
+void TNarrator::accessibilityActiveChanged(bool active)
+{
+    if (!active || !FToldStart)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (QAccessible::isActive())
+            LevelOnBoard();
+    });
+}
+
+void TNarrator::InstructionsShown()
+{
+    FToldKeys = true;
 }
 
 bool TNarrator::eventFilter(QObject *watched, QEvent *event)

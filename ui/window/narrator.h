@@ -6,6 +6,7 @@
 #include "rules/geometry.h"
 #include "ui/access/speech.h"
 
+#include <QAccessible>
 #include <QObject>
 
 #include <vector>
@@ -16,10 +17,11 @@ class TGame;
 struct TGameChanges;
 enum class BoardKey;
 
-class TNarrator : public QObject
+class TNarrator : public QObject, private QAccessible::ActivationObserver
 {
 public:
     TNarrator(QWidget &window, const TGame &game, const TBoardHost &board);
+    ~TNarrator() override;
 
     // The tiles a step changed are on the board: a screen reader learns their new states, before
     // anything else of the step reaches it.
@@ -33,14 +35,23 @@ public:
     void EdgeReached(int index);
     // The answer to a key that asks about the board, said at the cursor's tile.
     void Answer(BoardKey question, int index);
+    // A key of the board that does nothing where it is: any key while something covers the board
+    // (said with what has the keys there), or Ctrl+R with no level to restart.
+    void KeyUnused(BoardKey key);
+    // A link has handed the maker's page to the browser.
+    void PageOpening();
     // The level on the board, as a start says it: "Level 2, 25 lit, 3 lives".
     void LevelOnBoard();
+    // The instructions have been put up: they tell the keys as well, so the first time the cursor
+    // shows it does not tell them again.
+    void InstructionsShown();
 
 protected:
     // The first time the window comes to the front, the player hears the level it opens on.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
     QWidget *SpeechPlace() const;
     // The tiles' news that waited for the window: `first` at once, ahead of the keys coming to
     // it; the rest once the window's held words are out. NoTile tells all that waited.

@@ -1,9 +1,14 @@
 // What a screen reader hears, the board in words first.
 #include "ui/words/spokenwords.h"
 
+#include "rules/flow.h"
+#include "rules/levels.h"
+#include "ui/words/shownwords.h"
+
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -57,25 +62,32 @@ QString Ranges(const std::vector<int> &numbers)
     return parts.join(QStringLiteral(", "));
 }
 
-// "1", "1 and 11", "1, 3 and 9": the rows of one group.
-QString RowNumbers(const std::vector<int> &rows)
+// "1", "1 and 11", "1, 3 and 9", "2 to 4 and 8 to 11": the rows or columns of one group.
+QString LineNumbers(const std::vector<int> &lines)
 {
-    if (rows.size() == 1)
-        return QString::number(rows.front());
-    if (rows.size() > 2 && rows.back() - rows.front() == int(rows.size()) - 1)
-        return QStringLiteral("%1 to %2").arg(rows.front()).arg(rows.back());
-    const std::vector<int> allButLast(rows.begin(), rows.end() - 1);
-    const QString first = rows.size() == 2 ? QString::number(rows.front()) : Ranges(allButLast);
-    return QStringLiteral("%1 and %2").arg(first).arg(rows.back());
+    const QString listed = Ranges(lines);
+    const qsizetype last = listed.lastIndexOf(QStringLiteral(", "));
+    return last < 0 ? listed : listed.left(last) + QStringLiteral(" and ") + listed.mid(last + 2);
 }
 
-// The tiles of one line: index `k` of the line is tile tileAt(k).
-template <typename TileAt>
-std::vector<int> LineNumbers(TileAt tileAt, bool (*wanted)(const TileFlags &))
+// A row of the board or a column, counted from 0; tile `k` along it is TileOf(board, k).
+struct TLine
+{
+    bool Column;
+    int Number;
+
+    const TileFlags &TileOf(const BoardFlags &board, int k) const
+    {
+        return board[Column ? TileIndex(k, Number) : TileIndex(Number, k)];
+    }
+};
+
+// The tiles of one line, counted from 1.
+std::vector<int> TilesOfLine(const BoardFlags &board, TLine line, bool (*wanted)(const TileFlags &))
 {
     std::vector<int> numbers;
     for (int k = 0; k < BoardSize; ++k)
-        if (wanted(tileAt(k)))
+        if (wanted(line.TileOf(board, k)))
             numbers.push_back(k + 1);
     return numbers;
 }
@@ -85,32 +97,83 @@ bool IsBlocker(const TileFlags &tile)
     return tile.Blocker;
 }
 
-bool IsNotLit(const TileFlags &tile)
+// A tile the player has still to reckon with as dark: no blocker, not lit.
+bool IsDark(const TileFlags &tile)
 {
-    return !IsLit(tile);
+    return !tile.Blocker && !tile.State;
 }
 
-// The lit tiles of a line in the fewer words: the lit ones, or all but the others.
-template <typename TileAt>
-QString LitOfLine(TileAt tileAt)
+int Words(const QString &text)
 {
-    const std::vector<int> lit = LineNumbers(tileAt, IsLit);
-    const std::vector<int> others = LineNumbers(tileAt, IsNotLit);
+    return int(text.split(u' ', Qt::SkipEmptyParts).size());
+}
+
+int CountOf(const BoardFlags &board, bool (*wanted)(const TileFlags &))
+{
+    return int(std::count_if(board.begin(), board.end(), wanted));
+}
+
+// The lit tiles of a line in the fewer words: the lit ones, or all but the dark ones. "All" is
+// every tile of the line that is no blocker, so the blockers never come into it.
+QString LitOfLine(const BoardFlags &board, TLine line)
+{
+    const std::vector<int> lit = TilesOfLine(board, line, IsLit);
+    const std::vector<int> dark = TilesOfLine(board, line, IsDark);
     if (lit.empty())
         return NoneLit();
-    if (others.empty())
+    if (dark.empty())
         return QStringLiteral("all");
     const QString listed = Ranges(lit);
-    const QString allBut = QStringLiteral("all but %1").arg(Ranges(others));
-    return allBut.split(u' ').size() < listed.split(u' ').size() ? allBut : listed;
+    const QString allBut = QStringLiteral("all but %1").arg(Ranges(dark));
+    return Words(allBut) < Words(listed) ? allBut : listed;
+}
+
+// Some tiles of a line in ranges, or nothing when the line has none of them.
+QString TilesInWords(const BoardFlags &board, TLine line, bool (*wanted)(const TileFlags &))
+{
+    const std::vector<int> tiles = TilesOfLine(board, line, wanted);
+    return tiles.empty() ? QString() : Ranges(tiles);
+}
+
+// What each line says, row by row or column by column, the lines alike said once, in the order
+// of the first of them: " Rows 1 and 3: 2. Row 2: 5 to 7." A line that says nothing is left out.
+QString LinesText(bool columns, const std::function<QString(TLine)> &said)
+{
+    std::map<QString, std::vector<int>> linesSaying;
+    std::vector<QString> order;
+    for (int number = 0; number < BoardSize; ++number) {
+        const QString words = said({columns, number});
+        if (words.isEmpty())
+            continue;
+        auto &lines = linesSaying[words];
+        if (lines.empty())
+            order.push_back(words);
+        lines.push_back(number + 1);
+    }
+    QString text;
+    for (const QString &words : order) {
+        const std::vector<int> &lines = linesSaying[words];
+        const char *heading = columns ? (lines.size() == 1 ? "Column" : "Columns")
+                                      : (lines.size() == 1 ? "Row" : "Rows");
+        text += QStringLiteral(" %1 %2: %3.")
+                    .arg(QLatin1String(heading), LineNumbers(lines), words);
+    }
+    return text;
+}
+
+// Row by row, or column by column where that takes fewer words.
+QString FewerLinesText(const std::function<QString(TLine)> &said)
+{
+    const QString rows = LinesText(false, said);
+    const QString columns = LinesText(true, said);
+    return Words(columns) < Words(rows) ? columns : rows;
 }
 
 // A row or a column under its heading: "Row 6: 5 to 7, blocker 8."
-template <typename TileAt>
-QString LineText(const QString &heading, TileAt tileAt)
+QString LineText(const QString &heading, const BoardFlags &board, TLine line)
 {
-    QString text = QStringLiteral("%1: %2").arg(heading, LitOfLine(tileAt));
-    const std::vector<int> blockers = LineNumbers(tileAt, IsBlocker);
+    QString text = QStringLiteral("%1: %2").arg(heading, LitOfLine(board, line));
+    const std::vector<int> blockers = TilesOfLine(board, line, IsBlocker);
     if (!blockers.empty())
         text += QStringLiteral(", %1 %2")
                     .arg(QLatin1String(blockers.size() == 1 ? "blocker" : "blockers"),
@@ -120,42 +183,36 @@ QString LineText(const QString &heading, TileAt tileAt)
 
 } // namespace
 
-
+// The blockers come first, so that "all" of a line is heard knowing which tiles it leaves out.
+// The lit tiles follow as themselves, or, where that takes fewer words, as the dark tiles, every
+// other tile lit.
 QString LitTilesText(const BoardFlags &board)
 {
-    // Rows that are lit alike, in the order of the first of them.
-    std::map<QString, std::vector<int>> rowsLitAs;
-    std::vector<QString> order;
-    for (int row = 0; row < BoardSize; ++row) {
-        const QString lit = LitOfLine([&](int k) { return board[TileIndex(row, k)]; });
-        if (lit == NoneLit())
-            continue;
-        auto &rows = rowsLitAs[lit];
-        if (rows.empty())
-            order.push_back(lit);
-        rows.push_back(row + 1);
-    }
-    const int blockers = int(std::count_if(board.begin(), board.end(), IsBlocker));
-    QString text = QStringLiteral("%1 lit").arg(LitCount(board));
-    if (blockers > 0)
-        text += QStringLiteral(", ") + Blockers(blockers);
-    text += u'.';
-    for (const QString &lit : order) {
-        const std::vector<int> &rows = rowsLitAs[lit];
-        text += QStringLiteral(" %1 %2: %3.")
-                    .arg(QLatin1String(rows.size() == 1 ? "Row" : "Rows"), RowNumbers(rows), lit);
-    }
-    return text;
+    QString text;
+    if (const int blockers = CountOf(board, IsBlocker); blockers > 0)
+        text = Blockers(blockers) + u'.' + FewerLinesText([&](TLine line) {
+                   return TilesInWords(board, line, IsBlocker);
+               }) + u' ';
+    const int lit = LitCount(board);
+    const QString litTiles = QStringLiteral("%1 lit.").arg(lit) + FewerLinesText([&](TLine line) {
+                                 const QString words = LitOfLine(board, line);
+                                 return words == NoneLit() ? QString() : words;
+                             });
+    const QString darkTiles = QStringLiteral("%1 lit, %2 dark.").arg(lit).arg(CountOf(board, IsDark))
+                              + FewerLinesText([&](TLine line) {
+                                    return TilesInWords(board, line, IsDark);
+                                });
+    return text + (lit == 0 || Words(litTiles) <= Words(darkTiles) ? litTiles : darkTiles);
 }
 
 QString RowText(const BoardFlags &board, int row)
 {
-    return LineText(RowHeaderText(row), [&](int k) { return board[TileIndex(row, k)]; });
+    return LineText(RowHeaderText(row), board, {false, row});
 }
 
 QString ColumnText(const BoardFlags &board, int column)
 {
-    return LineText(ColumnHeaderText(column), [&](int k) { return board[TileIndex(k, column)]; });
+    return LineText(ColumnHeaderText(column), board, {true, column});
 }
 
 QString StatusText(int level, int moves, int lives, int lit)
@@ -180,14 +237,25 @@ QString TileSpokenText(int index, bool lit, bool blocker)
         .arg(QLatin1String(state));
 }
 
-QString BoardKeysHelp()
+namespace {
+
+// The keys of the board, as the first key's help and the instructions both tell them.
+QString BoardKeys()
 {
     return QStringLiteral(
         "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
         "Down to the ends of the column, Control Home and Control End to the corners, Space or "
-        "Enter presses the tile. L reads the lit tiles, "
+        "Enter presses the tile. L reads the lit tiles and the blockers, "
         "R those of the row, C those of the column, N goes to the next lit tile, Shift N to the "
         "one before, S tells the level, moves and lives.");
+}
+
+} // namespace
+
+QString BoardKeysHelp()
+{
+    return QStringLiteral("Turn every lit tile dark. %1 Control I reads the instructions.")
+        .arg(BoardKeys());
 }
 
 QString RowHeaderText(int row)
@@ -203,6 +271,21 @@ QString ColumnHeaderText(int column)
 QString Spoken(const char *name)
 {
     return QString::fromUtf8(name);
+}
+
+QString SpokenSentences(const QStringList &parts)
+{
+    QString text;
+    for (const QString &part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += text.back() == u'.' || text.back() == u'!' || text.back() == u'?'
+                        ? QStringLiteral(" ")
+                        : QStringLiteral(". ");
+        text += part;
+    }
+    return text;
 }
 
 QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
@@ -224,6 +307,12 @@ QString EdgeText(int index, bool lit, bool blocker)
     return QStringLiteral("Edge, %1").arg(TileSpokenText(index, lit, blocker));
 }
 
+QString BoardCoveredText(const QString &keysHolder)
+{
+    const QString covered = QStringLiteral("The board is covered");
+    return keysHolder.isEmpty() ? covered : QStringLiteral("%1. %2").arg(covered, keysHolder);
+}
+
 QString StartsAtLevelText(int level)
 {
     return QStringLiteral("Starts at level %1").arg(level);
@@ -234,4 +323,33 @@ QString GameKeysHelp()
     return QStringLiteral("Control N starts a new game, Control R restarts the level for a life, "
                           "Control I shows these instructions and Escape closes them, Alt opens "
                           "the menus, Tab goes between the board and the links.");
+}
+
+QString InstructionsSpokenText(const QString &maker)
+{
+    const QStringList parts = {
+        Spoken(InstructionsName) + u'.',
+        QStringLiteral("Turn every lit tile dark to complete the level. Pressing a tile changes it "
+                       "and the tiles next to it above, below, left and right: lit becomes dark, "
+                       "and dark becomes lit. Blockers never change, and take no press."),
+        QStringLiteral("Example, pressing the middle tile."),
+        Spoken(ExampleBeforeName) + u'.',
+        // The arrow between the pictures, a sentence of its own.
+        Spoken(ExampleArrowName).left(1).toUpper() + Spoken(ExampleArrowName).mid(1) + u'.',
+        Spoken(ExampleAfterName) + u'.',
+        QStringLiteral("There are %1 levels. A password is given for every %2 levels completed. "
+                       "Good luck, and look out for a surprise or two on later levels.")
+            .arg(PlayableLevels)
+            .arg(LevelsPerBlock),
+        QStringLiteral("%1 is made by %2.").arg(QString::fromUtf16(ApplicationTitle), maker),
+        BoardKeys(),
+        GameKeysHelp(),
+    };
+    return parts.join(u' ');
+}
+
+QString GameEndSpokenText()
+{
+    return QStringLiteral("You have completed all %1 levels. Control N starts a new game.")
+        .arg(PlayableLevels);
 }

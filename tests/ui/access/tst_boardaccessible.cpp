@@ -88,6 +88,7 @@ private slots:
     void gameOverKeepsTheTilesQuietUntilALevelIsBack();
     void tilesChangedBehindABoxAreToldAfterTheWindowsWords();
     void firstKeySaysHowToPlayByKeys();
+    void instructionsReadFirstLeaveTheFirstKeyQuiet();
     void gameEventsAreSpokenWhereTheKeysAre();
     void creditsTakeTheKeysAndAreSpokenWhole();
     void mainWindowIsAFrameAndTheNameFieldIsNamed();
@@ -289,8 +290,11 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
     QCOMPARE(Cell(form, 59)->text(QAccessible::Name), QStringLiteral("Row 6, column 5, dark"));
     QCOMPARE(Cell(form, 58)->text(QAccessible::Name), QStringLiteral("Row 6, column 4, lit"));
 
-    // A blocker takes no press: nothing changes, nothing is said.
+    // A blocker takes no press: nothing changes, and the press says so.
+    Events().clear();
     GoToLevel(form, 31);
+    // The new level's tiles are told after its words; the blocker at the centre among them.
+    QTRY_VERIFY(HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     Events().clear();
     if (byKey) {
         Key(form, Qt::Key_Right);
@@ -300,6 +304,7 @@ void TestBoardAccessible::pressAnnouncesTheNewStateOfEveryTileItChanges()
     }
     QVERIFY(HeardAbout(QAccessible::NameChanged).isEmpty());
     QVERIFY(HeardAbout(QAccessible::StateChanged).isEmpty());
+    QCOMPARE(LastSpoken(), Spoken(BlockerPressedText));
 }
 
 void TestBoardAccessible::statusLineAndOverlaysHaveNames_data()
@@ -523,8 +528,11 @@ void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
+    Events().clear();
     GoToLevel(form, 31);
     QVERIFY(form.Blocks[60]->Blocker() && !form.Blocks[59]->Blocker());
+    // The new level's tiles are told after its words; the blocker at the centre among them.
+    QTRY_VERIFY(HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     Events().clear();
     PressTile(form, 59);
     QCOMPARE(form.Game.State().Moves, 1);
@@ -542,8 +550,11 @@ void TestBoardAccessible::loadAnnouncesOnlyTheTilesThatChanged()
     Events().clear();
     Key(form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(form.Game.State().Lives, 2);
+    // After the level's words, so that they are not lost in the tiles' news.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("Level 1, 5 lit, 2 lives")});
+    QVERIFY(HeardAbout(QAccessible::StateChanged).isEmpty());
     const QList<int> changed{48, 58, 59, 60, 70};
-    QCOMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
+    QTRY_COMPARE(TileIndexes(HeardAbout(QAccessible::StateChanged)), changed);
     QCOMPARE(TileIndexes(HeardAbout(QAccessible::NameChanged)), changed);
 }
 
@@ -619,8 +630,11 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
     QCOMPARE(HeardAbout(QAccessible::Focus), QList<QObject *>{form.Blocks[60]});
     QCOMPARE(Spoken().size(), 1);
     const QString help = Spoken().first();
-    for (const char *part : {"Arrow", "Space", "Enter", "Home and End", "Page Up", "L reads the lit tiles",
-                             "Shift N", "S tells"})
+    const char *keys[] = {"Arrow", "Space", "Enter", "Home and End", "Page Up",
+                          "L reads the lit tiles and the blockers", "Shift N", "S tells"};
+    for (const char *part : keys)
+        QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
+    for (const char *part : {"Turn every lit tile dark", "Control I reads the instructions"})
         QVERIFY2(help.contains(QLatin1String(part)), qPrintable(help));
     Events().clear();
     Key(form, Qt::Key_Right);
@@ -631,7 +645,30 @@ void TestBoardAccessible::firstKeySaysHowToPlayByKeys()
     QVERIFY(QAccessible::queryAccessibleInterface(form.BoardPanel)->text(QAccessible::Description).isEmpty());
     PressCtrl(form, Qt::Key_I);
     QCOMPARE(QApplication::focusWidget(), form.Button2);
-    QVERIFY(QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Description).contains(help));
+    const QString instructions =
+        QAccessible::queryAccessibleInterface(form.Button2)->text(QAccessible::Description);
+    for (const char *part : keys)
+        QVERIFY2(instructions.contains(QLatin1String(part)), qPrintable(instructions));
+}
+
+// Guards against the keys' help heard twice in a row: a player who opens the instructions before
+// touching the board has heard the keys there, and the first key after them only finds the tile.
+void TestBoardAccessible::instructionsReadFirstLeaveTheFirstKeyQuiet()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressCtrl(form, Qt::Key_I);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QVERIFY(QAccessible::queryAccessibleInterface(form.Button2)
+                ->text(QAccessible::Description)
+                .contains(QLatin1String("L reads the lit tiles")));
+    Events().clear();
+    Key(form, Qt::Key_Escape); // the keys come back to the board, and the cursor shows
+    QVERIFY(form.Panel4->isHidden());
+    Key(form, Qt::Key_Right);
+    QVERIFY(form.BoardCursor->Shown());
+    QCOMPARE(HeardAbout(QAccessible::Focus), (QList<QObject *>{form.Blocks[60], form.Blocks[61]}));
+    QVERIFY2(!Spoken().contains(BoardKeysHelp()), qPrintable(Spoken().join(u'|')));
 }
 
 // Guards against a level closing, the next level, a lost life and today's best game passing in
@@ -645,9 +682,8 @@ void TestBoardAccessible::gameEventsAreSpokenWhereTheKeysAre()
     Key(form, Qt::Key_Space);
     QVERIFY(form.Game.State().LevelComplete);
     QCOMPARE(form.focusWidget(), form.ButNextLevel);
-    // The press and the level closing are two steps, each heard with its own words.
-    QCOMPARE(Spoken(), QStringList({QStringLiteral("dark, 5 tiles changed, 0 lit"),
-                                    QStringLiteral("Level complete!")}));
+    // The press and the level closing are one step, heard in one go.
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("dark, 5 tiles changed, 0 lit. Level complete!")});
 
     Events().clear();
     Key(form, Qt::Key_Space);
@@ -699,12 +735,23 @@ void TestBoardAccessible::creditsTakeTheKeysAndAreSpokenWhole()
     QCOMPARE(form.focusWidget(), form.Panel3);
     QVERIFY(form.Panel3->isVisible());
     const QString said = Spoken().last();
-    QVERIFY2(said.startsWith(QLatin1String("Level complete! Thank you for playing"))
+    QVERIFY2(said.contains(QLatin1String("0 lit. Level complete! Thank you for playing"))
                  && said.contains(QLatin1String("Congratulations on getting to the end!"))
                  && said.contains(QLatin1String("Credits:")),
              qPrintable(said));
+    QCOMPARE(said.count(QLatin1String("Congratulations on getting to the end!")), 1);
+    // The panel that has the keys says how to play again, not the credits a second time, and Tab
+    // goes round it and the links, never to the next-level button under it.
     QCOMPARE(QAccessible::queryAccessibleInterface(form.Panel3)->text(QAccessible::Description),
-             said.mid(int(qstrlen("Level complete! "))));
+             GameEndSpokenText());
+    QVERIFY(GameEndSpokenText().contains(QLatin1String("Control N starts a new game")));
+    QList<QWidget *> stops;
+    for (int k = 0; k < 6; ++k) {
+        Key(form, Qt::Key_Tab);
+        stops << form.focusWidget();
+    }
+    QVERIFY(stops.contains(form.Label12) && stops.contains(form.Panel3));
+    QVERIFY(!stops.contains(form.ButNextLevel));
 }
 
 // Guards against "read title" and "read status bar" finding nothing, and a nameless text field.

@@ -3,12 +3,15 @@
 // to the board, its tile read, after every box and menu.
 #include "support/listener.h"
 #include "support/play.h"
+#include "support/urlrecorder.h"
 
 #include "rules/flow.h"
 #include "ui/words/spokenwords.h"
 #include "ui/access/boardcursor.h"
+#include "ui/access/speech.h"
 
 #include <QAccessible>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QWindow>
 
@@ -64,6 +67,10 @@ private slots:
     void keysComeBackToTheBoardAfterABoxOrAMenu_data();
     void keysComeBackToTheBoardAfterABoxOrAMenu();
     void cursorsTileIsToldAgainWhenTheCursorShowsAgain();
+    void uiAutomationHearsEachStepInOneGo();
+    void aScreenReaderComingLateHearsTheLevelOnce();
+    void keysThatDoNothingSaySo();
+    void followingALinkSaysThePageIsOpening();
 };
 
 void TestBoardByEar::initTestCase()
@@ -203,12 +210,12 @@ void TestBoardByEar::askingKeyAsTheFirstKeyIsAnsweredAtOnce()
     QCOMPARE(form.Game.State().Moves, 0);
     QVERIFY(!form.Game.State().GameInProgress);
 
-    // Over a closed board nothing is asked.
+    // Over a closed board nothing is asked: the key says what has the keys instead.
     Key(form, Qt::Key_Space); // the centre tile solves level 1
     QVERIFY(form.Game.State().LevelComplete);
     Events().clear();
     Key(form, Qt::Key_L);
-    QCOMPARE(Spoken(), QStringList{});
+    QCOMPARE(Spoken(), QStringList{BoardCoveredText(form.ButNextLevel->text())});
     QCOMPARE(form.Game.State().CurrentLevel, 1);
 }
 
@@ -240,7 +247,8 @@ void TestBoardByEar::litBlockerIsNoLitTile()
     QCOMPARE(form.BoardCursor->Index(), 57);
     Events().clear();
     Key(form, Qt::Key_L);
-    QVERIFY2(LastSpoken().startsWith(QLatin1String("32 lit, 1 blocker. ")), qPrintable(LastSpoken()));
+    QVERIFY2(LastSpoken().startsWith(QLatin1String("1 blocker. Row 6: 6. 32 lit. ")),
+             qPrintable(LastSpoken()));
 }
 
 // Guards against a game that opens in silence, or says its level again whenever its window comes
@@ -449,6 +457,107 @@ void TestBoardByEar::cursorsTileIsToldAgainWhenTheCursorShowsAgain()
     QCOMPARE(form.Game.State().CurrentLevel, 1);
     QVERIFY(form.BoardCursor->Shown());
     QCOMPARE(FocusTold(form), QList<int>{49});
+}
+
+// Guards against words that cut each other off on Windows, where a screen reader stops at each
+// new notification: one step, one notification, said where the keys are, with what the step's
+// focus change said.
+void TestBoardByEar::uiAutomationHearsEachStepInOneGo()
+{
+    SetSpeechRoad(TSpeechRoad::UiAutomation);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    const auto nameOf = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    // The words of each key, and the element they are said from.
+    const auto heard = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Events().clear();
+        Key(form, key, modifiers);
+        QList<std::pair<QString, QObject *>> said;
+        for (const Heard &event : Events())
+            if (!event.Words.isEmpty())
+                said.append({event.Words, event.Object});
+        return said;
+    };
+    using Said = QList<std::pair<QString, QObject *>>;
+    QWidget *centre = form.Blocks[CursorStartTile];
+
+    QCOMPARE(heard(Qt::Key_Right),
+             (Said{{SpokenSentences({nameOf(centre), BoardKeysHelp()}), centre}}));
+    QCOMPARE(heard(Qt::Key_Down), Said{}); // the focus change says it all
+    QCOMPARE(FocusTold(form).last(), CursorStartTile + BoardSize);
+    QCOMPARE(heard(Qt::Key_Up), Said{});
+    QCOMPARE(heard(Qt::Key_L), (Said{{LitTilesText(form.Game.Board()), centre}}));
+    // The press that solves level 1 moves the keys to the next-level button, which says last
+    // how to go on.
+    QCOMPARE(heard(Qt::Key_Space),
+             (Said{{SpokenSentences({QStringLiteral("dark, 5 tiles changed, 0 lit"),
+                                     Spoken(LevelCompleteName), nameOf(form.ButNextLevel)}),
+                    form.ButNextLevel}}));
+    const Said nextLevel = heard(Qt::Key_Space);
+    QCOMPARE(nextLevel,
+             (Said{{SpokenSentences({nameOf(centre), QStringLiteral("Level 2, 25 lit, 3 lives")}),
+                    centre}}));
+    QCOMPARE(heard(Qt::Key_R, Qt::ControlModifier),
+             (Said{{QStringLiteral("Level 2, 25 lit, 2 lives"), centre}}));
+    SetSpeechRoad(TSpeechRoad::Appearing);
+}
+
+// Guards against a game started before the screen reader, which then never says its level.
+void TestBoardByEar::aScreenReaderComingLateHearsTheLevelOnce()
+{
+    QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    platform->setActive(false);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right);
+    Key(form, Qt::Key_Right);
+    Events().clear();
+    platform->setActive(true);
+    QTRY_COMPARE(Spoken(), QStringList{QStringLiteral("Level 1, 5 lit, 3 lives")});
+    QTest::qWait(400); // past the wait for words held for the window
+    QCOMPARE(Spoken().size(), 1);
+}
+
+// Guards against keys that pass in silence, which a player who cannot see the screen cannot tell
+// from a game that has stopped.
+void TestBoardByEar::keysThatDoNothingSaySo()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right);
+    Key(form, Qt::Key_Space); // the centre tile solves level 1: the next-level button has the keys
+    QCOMPARE(QApplication::focusWidget(), form.ButNextLevel);
+    const QString covered = BoardCoveredText(form.ButNextLevel->text());
+    for (const auto &[key, modifiers, said] :
+         {std::tuple{Qt::Key_Down, Qt::NoModifier, covered},
+          std::tuple{Qt::Key_S, Qt::NoModifier, covered},
+          std::tuple{Qt::Key_R, Qt::NoModifier, covered},
+          std::tuple{Qt::Key_R, Qt::ControlModifier, Spoken(NothingToRestartText)}}) {
+        Events().clear();
+        Key(form, key, modifiers);
+        QVERIFY2(Spoken() == QStringList{said}, qPrintable(QKeySequence(key | modifiers).toString()));
+        QCOMPARE(QApplication::focusWidget(), form.ButNextLevel);
+        QCOMPARE(form.Game.State().CurrentLevel, 1);
+        QCOMPARE(form.Game.State().Lives, 3);
+    }
+}
+
+// Guards against a link followed in silence: the browser may take its time, or show nothing.
+void TestBoardByEar::followingALinkSaysThePageIsOpening()
+{
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "Open");
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Image16);
+    Events().clear();
+    Key(form, Qt::Key_Return);
+    QCOMPARE(browser.Opened.size(), 1);
+    QCOMPARE(Spoken(), QStringList{Spoken(PageOpeningText)});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 QTEST_MAIN(TestBoardByEar)

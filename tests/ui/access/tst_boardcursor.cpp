@@ -181,7 +181,7 @@ void TestBoardCursor::onlyTheBoardsOwnKeysAreBoardKeys_data()
     QTest::newRow("S") << int(Qt::Key_S) << 0 << BoardKey::ReadStatus;
     // The window's own keys: new game, restart, instructions.
     QTest::newRow("Ctrl+N") << int(Qt::Key_N) << int(Qt::ControlModifier) << BoardKey::None;
-    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << BoardKey::None;
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << BoardKey::Restart;
     QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << BoardKey::None;
     QTest::newRow("Alt+N") << int(Qt::Key_N) << int(Qt::AltModifier) << BoardKey::None;
     QTest::newRow("Shift+L") << int(Qt::Key_L) << int(Qt::ShiftModifier) << BoardKey::None;

@@ -10,6 +10,7 @@
 #include "ui/access/linkkeys.h"
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/settings.h"
+#include "ui/words/shownwords.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -70,6 +71,7 @@ private slots:
     void controlAskedAboutBeforeIsMetAnewAsALinkOrPicture();
     void aboutBoxReadsEveryTextInReadingOrder();
     void instructionsAreReadWholeOnTheirButton();
+    void closeHelpReachedAgainByTabIsOnlyTheButton();
     void bestGameFiguresAreLabelledByTheirCaptions();
 
 private:
@@ -248,9 +250,10 @@ void TestPanelsAccessible::aboutBoxReadsEveryTextInReadingOrder()
     AboutBox->hide();
 }
 
-// Guards against instructions a screen reader reads in pieces, drops the short lines of, or
-// reads without the maker and the keys: the button that has the keys while they are up
-// describes them whole, once, and the panel's texts belong to the panel.
+// Guards against instructions a screen reader reads in pieces, drops the short lines of, reads
+// without the maker and the keys, reads twice, or runs the pictures into the next text: the
+// button that has the keys while they are up describes them whole, in the speech's words, once,
+// and the panel's texts belong to the panel.
 void TestPanelsAccessible::instructionsAreReadWholeOnTheirButton()
 {
     GameWindows windows;
@@ -259,18 +262,31 @@ void TestPanelsAccessible::instructionsAreReadWholeOnTheirButton()
     QVERIFY(form.Panel4->isVisible());
     QCOMPARE(QApplication::focusWidget(), form.Button2);
     const QString said = Face(form.Button2)->text(QAccessible::Description);
-    for (const QString &part : {QStringLiteral("INSTRUCTIONS"), QStringLiteral("The idea of each level is"),
-                                QStringLiteral("Before: a cross of nine tiles"),
-                                QStringLiteral("After: the middle tile is lit"),
-                                QStringLiteral("Good luck, and look out for a surprise"),
-                                QStringLiteral("Tessaro is made by %1").arg(MakerName()),
-                                QStringLiteral("L reads the lit tiles"),
-                                QStringLiteral("Control N starts a new game"),
-                                QStringLiteral("Tab goes between the board and the links")})
+    const QStringList inOrder = {
+        QStringLiteral("Instructions. "),
+        QStringLiteral("Turn every lit tile dark"),
+        QStringLiteral("lit becomes dark, and dark becomes lit"),
+        QStringLiteral("Before: a cross of nine tiles"),
+        QStringLiteral("which is dark. Becomes. After: the middle tile is lit"),
+        QStringLiteral("are still lit. There are 50 levels."),
+        QStringLiteral("Good luck, and look out for a surprise"),
+        QStringLiteral("Tessaro is made by %1.").arg(MakerName()),
+        QStringLiteral("L reads the lit tiles"),
+        QStringLiteral("Control N starts a new game"),
+        QStringLiteral("Tab goes between the board and the links."),
+    };
+    qsizetype at = 0;
+    for (const QString &part : inOrder) {
         QVERIFY2(said.count(part) == 1, qPrintable(part + QStringLiteral(" in: ") + said));
-    QVERIFY2(said.indexOf(QLatin1String("INSTRUCTIONS")) < said.indexOf(QLatin1String("Before:"))
-                 && said.indexOf(QLatin1String("Before:")) < said.indexOf(QLatin1String("Good luck")),
-             qPrintable(said));
+        QVERIFY2(said.indexOf(part) >= at, qPrintable(part + QStringLiteral(" out of order: ") + said));
+        at = said.indexOf(part);
+    }
+    // Told in the words of the board's speech, not in those of the pictures on the screen, which
+    // stay as they are.
+    for (const char *shownOnly : {"3 up and", "INSTRUCTIONS", "darker shade", "- visit us", ";", "!"})
+        QVERIFY2(!said.contains(QLatin1String(shownOnly)), qPrintable(said));
+    QCOMPARE(form.RichEdit1->text(), InstructionLines().join(u'\n'));
+    QCOMPARE(form.RichEdit2->text(), ClosingLines().join(u'\n'));
 
     QAccessibleInterface *panel = Face(form.Panel4);
     for (QLabel *label : form.Panel4->findChildren<QLabel *>()) {
@@ -284,6 +300,27 @@ void TestPanelsAccessible::instructionsAreReadWholeOnTheirButton()
     QVERIFY(Face(form.StatusPanels[0])->relations(QAccessible::Labelled).isEmpty());
     Key(form, Qt::Key_Escape);
     QVERIFY(!form.Panel4->isVisible());
+}
+
+// Guards against the instructions read again each time Tab comes back to Close Help: once the
+// keys have left the button it is only the button, until the instructions are put up again.
+void TestPanelsAccessible::closeHelpReachedAgainByTabIsOnlyTheButton()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    PressCtrl(form, Qt::Key_I);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    const QString said = Face(form.Button2)->text(QAccessible::Description);
+    QVERIFY(said.startsWith(QLatin1String("Instructions. ")));
+    QVERIFY(TabTo(form.Label17));
+    QVERIFY(TabTo(form.Button2));
+    QCOMPARE(Face(form.Button2)->text(QAccessible::Name), QStringLiteral("Close Help"));
+    QCOMPARE(Face(form.Button2)->text(QAccessible::Description), QString());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
+    PressCtrl(form, Qt::Key_I);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    QCOMPARE(Face(form.Button2)->text(QAccessible::Description), said);
 }
 
 // Guards against figures that a screen reader reads bare, "2", without the caption above them.
