@@ -11,7 +11,8 @@
 # make windows - the Windows game, cross-built: Qt for Windows once into WINDOWS_QT, then
 #                build/windows/tessaro.exe, its installer and its portable zip
 # make test-windows - build the suites for Windows and run them, the real program, the
-#                executable's checks and the installer under Wine, on X servers of their own
+#                executable's checks and the installer under Wine, on X servers of their own, and
+#                record what UI Automation receives from the game played by keys
 #
 # Each build is a preset of CMakePresets.json; CMAKE_ARGS goes to every configure step
 # (for example CMAKE_ARGS=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache).
@@ -99,7 +100,8 @@ test-windows: windows
 	    --suites build/windows-test 'build/windows-test-designer:^(tst_designer|tst_mainwindow)$$' \
 	    --game $(WINDOWS)/tessaro.exe --authors build/windows-test-designer/tessaro.exe \
 	    --setup $(WINDOWS)/tessaro-$(VERSION)-setup.exe \
-	    --zip $(WINDOWS)/tessaro-$(VERSION)-windows-x64.zip --version $(VERSION)
+	    --zip $(WINDOWS)/tessaro-$(VERSION)-windows-x64.zip --version $(VERSION) \
+	    --uia-recorder build/windows-test/tests/windows/uiarecorder
 
 clean:
 	rm -rf build

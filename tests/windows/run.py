@@ -6,6 +6,8 @@
 2. The built executable as Windows reads it: its version record, icon, libraries and hardening.
 3. The real program: tessaro.exe under Wine on an X server with openbox, played and closed.
 4. The installer run silently: the game installed, started from its place, and removed again.
+5. What UI Automation receives from the game played by keys, through a UIAutomationCore.dll of the
+   test's own that records what Qt raises (uiautomation.py), once with each of its two builds.
 
 Each check module has run(work, options) giving a list of (what was checked, None or what went
 wrong). The last line counts them as "N passed, N failed".
@@ -45,7 +47,10 @@ def main():
     parser.add_argument("--setup", help="the installer, tessaro-<version>-setup.exe")
     parser.add_argument("--zip", help="the portable zip")
     parser.add_argument("--version", help="the version the executable and installer carry")
-    parser.add_argument("--only", nargs="*", help="run only these groups: suites executable program installer")
+    parser.add_argument("--uia-recorder", help="the build folder of tests/windows/uiarecorder: its two "
+                        "uiautomationcore.dll builds and the probe (by default found in the --suites builds)")
+    parser.add_argument("--only", nargs="*",
+                        help="run only these groups: suites executable program installer uiautomation")
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     options = parser.parse_args()
     # Ended from outside, the desktop that is up ends what it started, as after Ctrl+C.
@@ -56,8 +61,9 @@ def main():
     import executable
     import installer
     import realprogram
+    import uiautomation
     groups = [("suites", run_suites), ("executable", executable.run), ("program", realprogram.run),
-              ("installer", installer.run)]
+              ("installer", installer.run), ("uiautomation", uiautomation.run)]
     results = []
     for name, run in groups:
         if options.only and name not in options.only:
