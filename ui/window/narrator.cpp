@@ -48,6 +48,7 @@ TNarrator::TNarrator(QWidget &window, const TGame &game, const TBoardHost &board
     , FSpeech(window, [this] { return SpeechPlace(); })
 {
     window.installEventFilter(this);
+    FReaderThere = QAccessible::isActive();
     QAccessible::installActivationObserver(this);
 }
 
@@ -213,14 +214,17 @@ void TNarrator::LevelOnBoard()
 }
 
 // A screen reader that comes after the window has opened hears the level on the board once it is
-// there: before, nobody heard the window's first words. Qt is still switching its accessibility
-// on as it says so, and passes on nothing until it has.
+// there: before, nobody heard the window's first words. Qt says it is on at each request of a
+// screen reader on Windows, and only the first counts. It is still switching on as it says so,
+// and passes on nothing until it has. Over a lost game there is no level to tell.
 void TNarrator::accessibilityActiveChanged(bool active)
 {
-    if (!active || !FToldStart)
+    const bool arrived = active && !FReaderThere;
+    FReaderThere = active;
+    if (!arrived || !FToldStart)
         return;
     QTimer::singleShot(0, this, [this] {
-        if (QAccessible::isActive())
+        if (QAccessible::isActive() && !FGame.State().GameOver)
             LevelOnBoard();
     });
 }

@@ -65,5 +65,6 @@ private:
     TTileNews FTileNews; // what a screen reader has heard of the tiles
     bool FToldKeys = false;  // how to play by keys has been told
     bool FToldStart = false; // the first level has been told
+    bool FReaderThere = false; // a screen reader has switched the window's accessibility on
     std::vector<int> FWaitingTiles; // changed while a box or a dialog had the keys
 };

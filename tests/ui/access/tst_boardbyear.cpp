@@ -516,6 +516,8 @@ void TestBoardByEar::aScreenReaderComingLateHearsTheLevelOnce()
     Events().clear();
     platform->setActive(true);
     QTRY_COMPARE(Spoken(), QStringList{QStringLiteral("Level 1, 5 lit, 3 lives")});
+    // On Windows Qt switches accessibility on again at each request of the screen reader.
+    platform->setActive(true);
     QTest::qWait(400); // past the wait for words held for the window
     QCOMPARE(Spoken().size(), 1);
 }
