@@ -13,13 +13,13 @@ The recorder is built twice: with UiaRaiseNotificationEvent, as Windows 10 1709 
 it, and without, as older Windows: Qt then changes the sender's Value property instead. The game
 is played once with each.
 
-THE CONTRACT checked at every step: the step's words go out as exactly one notification (in the
+What every step must show: the step's words go out as exactly one notification (in the
 fallback one change of Value.Value with the same text) whose sender is where the screen reader's
 focus is (the element of the last focus change; before any, the window or the control that has the
 keys), and its words come in
 the order of the patterns of steps(). When the same step moved the focus, the notification carries
-what the focus change said, the focused element's name: first for a tile, first or last for
-another control (FOCUS_WORDS_AT). A step whose words are None needs no notification: its focus
+what the focus change said, the focused element's name: first for a tile, last for another
+control (FOCUS_WORDS_AT). A step whose words are None needs no notification: its focus
 change carries it. At the start, the first request of a screen reader switches Qt's
 accessibility on, and the level's opening words follow once.
 
@@ -506,10 +506,10 @@ class Play:
 
 
 # Where a step's words carry what the same step's focus change said: the tile the keys came to
-# leads them, as the place they are about; another control that took the keys may lead them or
-# end them, as the way on ("... Level complete! CLICK HERE FOR THE NEXT LEVEL").
+# leads them, as the place they are about; another control that took the keys ends them, as the
+# way on ("... Level complete! CLICK HERE FOR THE NEXT LEVEL").
 FOCUS_WORDS_AT = {"DataItem": ("start",)}
-FOCUS_WORDS_ELSEWHERE = ("start", "end")
+FOCUS_WORDS_ELSEWHERE = ("end",)
 
 
 def carries_focus_words(focus, text):
