@@ -24,6 +24,12 @@ namespace {
 // taking most of a second to take in a window come back to the front.
 constexpr int TileNewsDelayMs = 700;
 
+// A level comes onto the board: a start or a restart, most of its tiles changed at once.
+bool LoadsALevel(const TGameChanges &changes)
+{
+    return changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
+}
+
 bool Contains(const std::vector<int> &tiles, int index)
 {
     return std::find(tiles.begin(), tiles.end(), index) != tiles.end();
@@ -79,8 +85,7 @@ QWidget *TNarrator::SpeechPlace() const
 // The window's first level is told at once: nothing has been heard of the board yet.
 void TNarrator::TilesShown(const TGameChanges &changes)
 {
-    const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
-    if (FToldStart && (loaded || !FSpeech.Back())) {
+    if (FToldStart && (LoadsALevel(changes) || !FSpeech.Back())) {
         const bool waiting = !FWaitingTiles.empty();
         FWaitingTiles.insert(FWaitingTiles.end(), changes.Tiles.begin(), changes.Tiles.end());
         if (FSpeech.Back() && FBoard.CursorTile() != NoTile)
@@ -127,7 +132,7 @@ void TNarrator::StepShown(const TGameChanges &changes)
     const BoardFlags &board = FGame.Board();
     if (!QAccessible::isActive())
         return;
-    const bool loaded = changes.Has(GameEvent::LevelStarted) || changes.Has(GameEvent::LevelRestarted);
+    const bool loaded = LoadsALevel(changes);
     QStringList said;
     if (!loaded && changes.Pressed != NoTile) {
         const TileFlags &tile = board[changes.Pressed];
