@@ -4,6 +4,7 @@
 
 #include "rules/flow.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -34,11 +35,11 @@ QString AboutAuthorLine(const QString &author);
 
 // The About box's other lines, as Shown() gives them: what the game is, the invitation above the
 // web address, the words before and after the maker's link, and its button.
-inline constexpr char AboutDescription[] = "A Windows Puzzle Game";
-inline constexpr char AboutInvitation[] = "For more great games like this visit our website:";
-inline constexpr char AboutMadeBy[] = "Made by";
-inline constexpr char AboutVisitUs[] = "- visit us!";
-inline constexpr char AboutOkCaption[] = "OK";
+inline constexpr char AboutDescription[] = QT_TRANSLATE_NOOP("ShownWords", "A Windows Puzzle Game");
+inline constexpr char AboutInvitation[] = QT_TRANSLATE_NOOP("ShownWords", "For more great games like this visit our website:");
+inline constexpr char AboutMadeBy[] = QT_TRANSLATE_NOOP("ShownWords", "Made by");
+inline constexpr char AboutVisitUs[] = QT_TRANSLATE_NOOP("ShownWords", "- visit us!");
+inline constexpr char AboutOkCaption[] = QT_TRANSLATE_NOOP("ShownWords", "OK");
 
 // One of the texts above as the player reads it.
 QString Shown(const char *text);
@@ -50,78 +51,78 @@ QString StatusLevelText(int level);
 QString StatusMovesText(int moves);
 QString StatusLivesText(int lives);
 
-inline constexpr char NextLevelCaption[] = "CLICK HERE FOR THE NEXT LEVEL";
+inline constexpr char NextLevelCaption[] = QT_TRANSLATE_NOOP("ShownWords", "CLICK HERE FOR THE NEXT LEVEL");
 
 // Today's best game: the panel's title and captions, its button, and the name it shows:
 // "Unknown" for nothing typed, otherwise the name kept.
-inline constexpr char BestGameTitle[] = "TODAYS BEST GAME";
-inline constexpr char BestLevelCaption[] = "Level:";
-inline constexpr char BestMovesCaption[] = "Moves:";
-inline constexpr char BestNameCaption[] = "Name:";
-inline constexpr char BestNewGameCaption[] = "&New Game";
+inline constexpr char BestGameTitle[] = QT_TRANSLATE_NOOP("ShownWords", "TODAYS BEST GAME");
+inline constexpr char BestLevelCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Level:");
+inline constexpr char BestMovesCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Moves:");
+inline constexpr char BestNameCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Name:");
+inline constexpr char BestNewGameCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&New Game");
 QString BestPlayerName(const QString &kept);
 
 // The credits, line by line, with the people named as the build names them.
-inline constexpr char CreditsThanks[] = "Thank you for playing Tessaro and";
-inline constexpr char CreditsCongratulations[] = "Congratulations on getting to the end!";
-inline constexpr char CreditsHeading[] = "Credits:";
+inline constexpr char CreditsThanks[] = QT_TRANSLATE_NOOP("ShownWords", "Thank you for playing Tessaro and");
+inline constexpr char CreditsCongratulations[] = QT_TRANSLATE_NOOP("ShownWords", "Congratulations on getting to the end!");
+inline constexpr char CreditsHeading[] = QT_TRANSLATE_NOOP("ShownWords", "Credits:");
 QString CreditsDesignLine(const QString &author);
 QString CreditsGraphicsLine(const QString &author);
 QString CreditsTestingLine(const QString &tester, const QString &author);
-inline constexpr char CreditsInvitation[] = "For more games like this please visit our website:";
-inline constexpr char CreditsThanksAgain[] = "Thank you once again for playing, and I bet you";
-inline constexpr char CreditsBet[] = "can not do it again!!!!";
+inline constexpr char CreditsInvitation[] = QT_TRANSLATE_NOOP("ShownWords", "For more games like this please visit our website:");
+inline constexpr char CreditsThanksAgain[] = QT_TRANSLATE_NOOP("ShownWords", "Thank you once again for playing, and I bet you");
+inline constexpr char CreditsBet[] = QT_TRANSLATE_NOOP("ShownWords", "can not do it again!!!!");
 
 // The instructions: the text above the example and the text below it, a paragraph a line, with
 // the trailing blanks and the double blanks after full stops the player has always read; the
 // arrow between the pictures, the maker's line and the button.
 QStringList InstructionLines();
 QStringList ClosingLines();
-inline constexpr char ExampleArrow[] = "< - becomes ->";
-inline constexpr char HelpMadeBy[] = "Tessaro is made by";
-inline constexpr char HelpVisitUs[] = "- visit us!";
-inline constexpr char CloseHelpCaption[] = "&Close Help";
+inline constexpr char ExampleArrow[] = QT_TRANSLATE_NOOP("ShownWords", "< - becomes ->");
+inline constexpr char HelpMadeBy[] = QT_TRANSLATE_NOOP("ShownWords", "Tessaro is made by");
+inline constexpr char HelpVisitUs[] = QT_TRANSLATE_NOOP("ShownWords", "- visit us!");
+inline constexpr char CloseHelpCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Close Help");
 
 // --- The main menu ---
-inline constexpr char GameMenuCaption[] = "&Game";
-inline constexpr char NewGameCaption[] = "&New Game  (Quit current game)";
-inline constexpr char RestartCaption[] = "&Restart Current Level  (Lose 1 life)";
-inline constexpr char ExitCaption[] = "E&xit";
-inline constexpr char OptionsMenuCaption[] = "&Options";
-inline constexpr char TileSetMenuCaption[] = "Choose Tile Set";
-inline constexpr char TechnoButtonsCaption[] = "Techno Buttons";
-inline constexpr char ChemicalRockCaption[] = "Chemical Rock";
-inline constexpr char PlasmaStoneCaption[] = "Plasma Stone";
-inline constexpr char SmileyFacesCaption[] = "Smiley Faces";
-inline constexpr char DiamondsCaption[] = "Diamonds";
-inline constexpr char StartMenuCaption[] = "&Starting level of difficulty";
-inline constexpr char StartAt1Caption[] = "What's this game?";
-inline constexpr char StartAt11Caption[] = "Me a wimp, never!";
-inline constexpr char StartAt21Caption[] = "Go easy on me";
-inline constexpr char StartAt31Caption[] = "Seasoned moi?";
-inline constexpr char StartAt41Caption[] = "Bring it on!";
-inline constexpr char HelpMenuCaption[] = "&Help";
-inline constexpr char InstructionsCaption[] = "Instructions";
-inline constexpr char AboutCaption[] = "About";
-inline constexpr char DesignerMenuCaption[] = "&Designer";
-inline constexpr char ExportLevelCaption[] = "&Export Level";
-inline constexpr char ClearLevelCaption[] = "Clear Level Design";
-inline constexpr char BlockTypeMenuCaption[] = "Block Type";
-inline constexpr char NormalBlockCaption[] = "Normal";
-inline constexpr char BlockerCaption[] = "Blocker";
+inline constexpr char GameMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Game");
+inline constexpr char NewGameCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&New Game  (Quit current game)");
+inline constexpr char RestartCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Restart Current Level  (Lose 1 life)");
+inline constexpr char ExitCaption[] = QT_TRANSLATE_NOOP("ShownWords", "E&xit");
+inline constexpr char OptionsMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Options");
+inline constexpr char TileSetMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Choose Tile Set");
+inline constexpr char TechnoButtonsCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Techno Buttons");
+inline constexpr char ChemicalRockCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Chemical Rock");
+inline constexpr char PlasmaStoneCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Plasma Stone");
+inline constexpr char SmileyFacesCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Smiley Faces");
+inline constexpr char DiamondsCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Diamonds");
+inline constexpr char StartMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Starting level of difficulty");
+inline constexpr char StartAt1Caption[] = QT_TRANSLATE_NOOP("ShownWords", "What's this game?");
+inline constexpr char StartAt11Caption[] = QT_TRANSLATE_NOOP("ShownWords", "Me a wimp, never!");
+inline constexpr char StartAt21Caption[] = QT_TRANSLATE_NOOP("ShownWords", "Go easy on me");
+inline constexpr char StartAt31Caption[] = QT_TRANSLATE_NOOP("ShownWords", "Seasoned moi?");
+inline constexpr char StartAt41Caption[] = QT_TRANSLATE_NOOP("ShownWords", "Bring it on!");
+inline constexpr char HelpMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Help");
+inline constexpr char InstructionsCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Instructions");
+inline constexpr char AboutCaption[] = QT_TRANSLATE_NOOP("ShownWords", "About");
+inline constexpr char DesignerMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Designer");
+inline constexpr char ExportLevelCaption[] = QT_TRANSLATE_NOOP("ShownWords", "&Export Level");
+inline constexpr char ClearLevelCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Clear Level Design");
+inline constexpr char BlockTypeMenuCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Block Type");
+inline constexpr char NormalBlockCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Normal");
+inline constexpr char BlockerCaption[] = QT_TRANSLATE_NOOP("ShownWords", "Blocker");
 
 // --- The game's messages and dialogs ---
-inline constexpr char NewGameQuestion[] = "Are You Sure You Wish To Start A New Game?";
+inline constexpr char NewGameQuestion[] = QT_TRANSLATE_NOOP("ShownWords", "Are You Sure You Wish To Start A New Game?");
 inline constexpr char ChangeStartQuestion[] =
-    "Changing the difficulty level requires starting a new game\n"
-    "Are you sure you want to quit the current game?";
+    QT_TRANSLATE_NOOP("ShownWords", "Changing the difficulty level requires starting a new game\n"
+    "Are you sure you want to quit the current game?");
 // The message shown at a game over for each outcome.
 QString GameOverMessage(BestOutcome outcome);
 // The announcement of a start level's password: "Password for level 11 is: MARIGOLDS".
 QString PasswordAnnouncement(int startLevel, const QString &password);
-inline constexpr char PasswordDialogTitle[] = "Enter Level Password";
-inline constexpr char NameDialogTitle[] = "Enter Your Name!";
-inline constexpr char DialogOkCaption[] = "OK";
+inline constexpr char PasswordDialogTitle[] = QT_TRANSLATE_NOOP("ShownWords", "Enter Level Password");
+inline constexpr char NameDialogTitle[] = QT_TRANSLATE_NOOP("ShownWords", "Enter Your Name!");
+inline constexpr char DialogOkCaption[] = QT_TRANSLATE_NOOP("ShownWords", "OK");
 // The level authors' export: its dialog's title and its filter of level maps.
-inline constexpr char ExportTitle[] = "Export Tessaro Level Map";
-inline constexpr char LevelMapFilter[] = "Tessaro Level Map (*.tlm)";
+inline constexpr char ExportTitle[] = QT_TRANSLATE_NOOP("ShownWords", "Export Tessaro Level Map");
+inline constexpr char LevelMapFilter[] = QT_TRANSLATE_NOOP("ShownWords", "Tessaro Level Map (*.tlm)");
