@@ -5,7 +5,9 @@
 #include "rules/levels.h"
 #include "ui/words/shownwords.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <algorithm>
 #include <functional>
@@ -14,33 +16,58 @@
 
 namespace {
 
-// A count with its noun in its two English forms: "1 life", "3 lives". Each noun is counted in
-// a text of its own.
-QString Counted(int count, const char *one, const char *many)
+// The catalogue the spoken words are translated in. Its counts take the language's own plural
+// forms, English's too.
+class SpokenWords
 {
-    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+    Q_DECLARE_TR_FUNCTIONS(SpokenWords)
+};
+
+// English is a catalogue too, for the two forms of its counts ("1 move", "3 moves"); it is there
+// from the start, under whatever catalogue the player's language adds, which Qt asks first.
+void InstallEnglish()
+{
+    auto *english = new QTranslator(QCoreApplication::instance());
+    if (english->load(QStringLiteral(":/i18n/tessaro_en.qm")))
+        QCoreApplication::installTranslator(english);
 }
+Q_COREAPP_STARTUP_FUNCTION(InstallEnglish)
 
 // What a row or a column with no lit tile says of them.
 QString NoneLit()
 {
-    return QStringLiteral("none lit");
+    //: What a row or a column of the board with no lit tile has.
+    return SpokenWords::tr("none lit");
 }
 
-// The counts of the figures, each noun in a text of its own.
+// The counts, each noun in a text of its own.
 QString Moves(int count)
 {
-    return Counted(count, "move", "moves");
+    return SpokenWords::tr("%n move(s)", nullptr, count);
 }
 
 QString Lives(int count)
 {
-    return Counted(count, "life", "lives");
+    return SpokenWords::tr("%n life(s)", nullptr, count);
 }
 
 QString Blockers(int count)
 {
-    return Counted(count, "blocker", "blockers");
+    //: Blockers are the board's fixed tiles, which no press changes.
+    return SpokenWords::tr("%n blocker(s)", nullptr, count);
+}
+
+QString Lit(int count)
+{
+    //: A count of lit tiles: "5 lit".
+    return SpokenWords::tr("%n lit", nullptr, count);
+}
+
+// A tile's state as a screen reader hears it.
+QString TileState(bool lit, bool blocker)
+{
+    //: A tile's state.
+    return blocker ? SpokenWords::tr("blocker") : lit ? SpokenWords::tr("lit") : SpokenWords::tr("dark");
 }
 
 // Numbers counted from 1 as a player hears them: "2, 4 to 8, 10"; two in a row are two numbers.
@@ -52,7 +79,8 @@ QString Ranges(const std::vector<int> &numbers)
         while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1)
             ++end;
         if (end >= k + 2) {
-            parts << QStringLiteral("%1 to %2").arg(numbers[k]).arg(numbers[end]);
+            //: A range of rows, columns or tiles of a line: "4 to 8".
+            parts << SpokenWords::tr("%1 to %2").arg(numbers[k]).arg(numbers[end]);
         } else {
             for (size_t each = k; each <= end; ++each)
                 parts << QString::number(numbers[each]);
@@ -67,7 +95,8 @@ QString LineNumbers(const std::vector<int> &lines)
 {
     const QString listed = Ranges(lines);
     const qsizetype last = listed.lastIndexOf(QStringLiteral(", "));
-    return last < 0 ? listed : listed.left(last) + QStringLiteral(" and ") + listed.mid(last + 2);
+    //: The last two of a list of rows or columns: "1, 3 and 9".
+    return last < 0 ? listed : SpokenWords::tr("%1 and %2").arg(listed.left(last), listed.mid(last + 2));
 }
 
 // A row of the board or a column, counted from 0; tile `k` along it is TileOf(board, k).
@@ -122,9 +151,11 @@ QString LitOfLine(const BoardFlags &board, TLine line)
     if (lit.empty())
         return NoneLit();
     if (dark.empty())
-        return QStringLiteral("all");
+        //: Every tile of a row or a column is lit, but for its blockers.
+        return SpokenWords::tr("all");
     const QString listed = Ranges(lit);
-    const QString allBut = QStringLiteral("all but %1").arg(Ranges(dark));
+    //: Every tile of a row or a column is lit but these dark ones: "all but 3, 9".
+    const QString allBut = SpokenWords::tr("all but %1").arg(Ranges(dark));
     return Words(allBut) < Words(listed) ? allBut : listed;
 }
 
@@ -153,10 +184,11 @@ QString LinesText(bool columns, const std::function<QString(TLine)> &said)
     QString text;
     for (const QString &words : order) {
         const std::vector<int> &lines = linesSaying[words];
-        const char *heading = columns ? (lines.size() == 1 ? "Column" : "Columns")
-                                      : (lines.size() == 1 ? "Row" : "Rows");
-        text += QStringLiteral(" %1 %2: %3.")
-                    .arg(QLatin1String(heading), LineNumbers(lines), words);
+        const int count = int(lines.size());
+        //: The rows or columns alike, then what each of them has: "Rows 5 and 7: 6."
+        const QString line = columns ? SpokenWords::tr("Column(s) %1: %2.", nullptr, count)
+                                     : SpokenWords::tr("Row(s) %1: %2.", nullptr, count);
+        text += u' ' + line.arg(LineNumbers(lines), words);
     }
     return text;
 }
@@ -172,12 +204,12 @@ QString FewerLinesText(const std::function<QString(TLine)> &said)
 // A row or a column under its heading: "Row 6: 5 to 7, blocker 8."
 QString LineText(const QString &heading, const BoardFlags &board, TLine line)
 {
-    QString text = QStringLiteral("%1: %2").arg(heading, LitOfLine(board, line));
+    //: A row or a column and its lit tiles: "Row 6: 5 to 7".
+    QString text = SpokenWords::tr("%1: %2").arg(heading, LitOfLine(board, line));
     const std::vector<int> blockers = TilesOfLine(board, line, IsBlocker);
     if (!blockers.empty())
-        text += QStringLiteral(", %1 %2")
-                    .arg(QLatin1String(blockers.size() == 1 ? "blocker" : "blockers"),
-                         Ranges(blockers));
+        //: The blockers of a row or a column, after its lit tiles: ", blockers 4, 5".
+        text += SpokenWords::tr(", blocker(s) %1", nullptr, int(blockers.size())).arg(Ranges(blockers));
     return text + u'.';
 }
 
@@ -194,11 +226,13 @@ QString LitTilesText(const BoardFlags &board)
                    return TilesInWords(board, line, IsBlocker);
                }) + u' ';
     const int lit = LitCount(board);
-    const QString litTiles = QStringLiteral("%1 lit.").arg(lit) + FewerLinesText([&](TLine line) {
+    const QString litTiles = Lit(lit) + u'.' + FewerLinesText([&](TLine line) {
                                  const QString words = LitOfLine(board, line);
                                  return words == NoneLit() ? QString() : words;
                              });
-    const QString darkTiles = QStringLiteral("%1 lit, %2 dark.").arg(lit).arg(CountOf(board, IsDark))
+    //: The lit and the dark tiles counted: "68 lit, 6 dark."
+    const QString darkTiles = SpokenWords::tr("%1, %2.")
+                                  .arg(Lit(lit), SpokenWords::tr("%n dark", nullptr, CountOf(board, IsDark)))
                               + FewerLinesText([&](TLine line) {
                                     return TilesInWords(board, line, IsDark);
                                 });
@@ -217,24 +251,23 @@ QString ColumnText(const BoardFlags &board, int column)
 
 QString StatusText(int level, int moves, int lives, int lit)
 {
-    return QStringLiteral("Level %1, %2, %3, %4 lit")
-        .arg(level)
-        .arg(Moves(moves), Lives(lives))
-        .arg(lit);
+    //: The status: "Level 3, 8 moves, 3 lives, 32 lit".
+    return SpokenWords::tr("Level %1, %2, %3, %4").arg(level).arg(Moves(moves), Lives(lives), Lit(lit));
 }
 
 QString LevelStartText(int level, int lit, int lives)
 {
-    return QStringLiteral("Level %1, %2 lit, %3").arg(level).arg(lit).arg(Lives(lives));
+    //: A level's start: "Level 2, 25 lit, 3 lives".
+    return SpokenWords::tr("Level %1, %2, %3").arg(level).arg(Lit(lit), Lives(lives));
 }
 
 QString TileSpokenText(int index, bool lit, bool blocker)
 {
-    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
-    return QStringLiteral("Row %1, column %2, %3")
+    //: A tile, its row and column counted from 1, and its state: "Row 3, column 5, lit".
+    return SpokenWords::tr("Row %1, column %2, %3")
         .arg(TileRow(index) + 1)
         .arg(TileColumn(index) + 1)
-        .arg(QLatin1String(state));
+        .arg(TileState(lit, blocker));
 }
 
 namespace {
@@ -242,7 +275,7 @@ namespace {
 // The keys of the board, as the first key's help and the instructions both tell them.
 QString BoardKeys()
 {
-    return QStringLiteral(
+    return SpokenWords::tr(
         "Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page "
         "Down to the ends of the column, Control Home and Control End to the corners, Space or "
         "Enter presses the tile. L reads the lit tiles and the blockers, "
@@ -254,23 +287,24 @@ QString BoardKeys()
 
 QString BoardKeysHelp()
 {
-    return QStringLiteral("Turn every lit tile dark. %1 Control I reads the instructions.")
+    //: The goal, the board's keys, and the key of the instructions.
+    return SpokenWords::tr("Turn every lit tile dark. %1 Control I reads the instructions.")
         .arg(BoardKeys());
 }
 
 QString RowHeaderText(int row)
 {
-    return QStringLiteral("Row %1").arg(row + 1);
+    return SpokenWords::tr("Row %1").arg(row + 1);
 }
 
 QString ColumnHeaderText(int column)
 {
-    return QStringLiteral("Column %1").arg(column + 1);
+    return SpokenWords::tr("Column %1").arg(column + 1);
 }
 
 QString Spoken(const char *name)
 {
-    return QString::fromUtf8(name);
+    return SpokenWords::tr(name);
 }
 
 QString SpokenSentences(const QStringList &parts)
@@ -290,37 +324,39 @@ QString SpokenSentences(const QStringList &parts)
 
 QString PressSpokenText(bool lit, bool blocker, int changedTiles, int litTiles)
 {
-    const char *state = blocker ? "blocker" : lit ? "lit" : "dark";
-    return QStringLiteral("%1, %2 changed, %3 lit")
-        .arg(QLatin1String(state), Counted(changedTiles, "tile", "tiles"))
-        .arg(litTiles);
+    //: What a press did: the tile's new state, the tiles it changed, the lit tiles.
+    return SpokenWords::tr("%1, %2, %3")
+        .arg(TileState(lit, blocker), SpokenWords::tr("%n tile(s) changed", nullptr, changedTiles),
+             Lit(litTiles));
 }
 
 QString BestGameSpokenText(int level, int moves, const QString &name)
 {
-    return QStringLiteral("Today's best game, Level %1, %2, %3")
+    //: Today's best game: its level, its moves and the player's name.
+    return SpokenWords::tr("Today's best game, Level %1, %2, %3")
         .arg(QString::number(level), Moves(moves), name);
 }
 
 QString EdgeText(int index, bool lit, bool blocker)
 {
-    return QStringLiteral("Edge, %1").arg(TileSpokenText(index, lit, blocker));
+    //: A move against the board's edge, and the tile the cursor stays on.
+    return SpokenWords::tr("Edge, %1").arg(TileSpokenText(index, lit, blocker));
 }
 
 QString BoardCoveredText(const QString &keysHolder)
 {
-    const QString covered = QStringLiteral("The board is covered");
-    return keysHolder.isEmpty() ? covered : QStringLiteral("%1. %2").arg(covered, keysHolder);
+    const QString covered = SpokenWords::tr("The board is covered");
+    return keysHolder.isEmpty() ? covered : SpokenSentences({covered, keysHolder});
 }
 
 QString StartsAtLevelText(int level)
 {
-    return QStringLiteral("Starts at level %1").arg(level);
+    return SpokenWords::tr("Starts at level %1").arg(level);
 }
 
 QString GameKeysHelp()
 {
-    return QStringLiteral("Control N starts a new game, Control R restarts the level for a life, "
+    return SpokenWords::tr("Control N starts a new game, Control R restarts the level for a life, "
                           "Control I shows these instructions and Escape closes them, Alt opens "
                           "the menus, Tab goes between the board and the links.");
 }
@@ -329,19 +365,20 @@ QString InstructionsSpokenText(const QString &maker)
 {
     const QStringList parts = {
         Spoken(InstructionsName) + u'.',
-        QStringLiteral("Turn every lit tile dark to complete the level. Pressing a tile changes it "
+        SpokenWords::tr("Turn every lit tile dark to complete the level. Pressing a tile changes it "
                        "and the tiles next to it above, below, left and right: lit becomes dark, "
                        "and dark becomes lit. Blockers never change, and take no press."),
-        QStringLiteral("Example, pressing the middle tile."),
+        SpokenWords::tr("Example, pressing the middle tile."),
         Spoken(ExampleBeforeName) + u'.',
         // The arrow between the pictures, a sentence of its own.
         Spoken(ExampleArrowName).left(1).toUpper() + Spoken(ExampleArrowName).mid(1) + u'.',
         Spoken(ExampleAfterName) + u'.',
-        QStringLiteral("There are %1 levels. A password is given for every %2 levels completed. "
+        SpokenWords::tr("There are %1 levels. A password is given for every %2 levels completed. "
                        "Good luck, and look out for a surprise or two on later levels.")
             .arg(PlayableLevels)
             .arg(LevelsPerBlock),
-        QStringLiteral("%1 is made by %2.").arg(QString::fromUtf16(ApplicationTitle), maker),
+        //: The game's name and its maker's.
+        SpokenWords::tr("%1 is made by %2.").arg(QString::fromUtf16(ApplicationTitle), maker),
         BoardKeys(),
         GameKeysHelp(),
     };
@@ -350,6 +387,6 @@ QString InstructionsSpokenText(const QString &maker)
 
 QString GameEndSpokenText()
 {
-    return QStringLiteral("You have completed all %1 levels. Control N starts a new game.")
+    return SpokenWords::tr("You have completed all %1 levels. Control N starts a new game.")
         .arg(PlayableLevels);
 }

@@ -5,6 +5,7 @@
 
 #include "rules/pressrule.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -41,17 +42,17 @@ QString ColumnHeaderText(int column);
 
 // The names of the board and of the main window's pictures and panels that have no text of their
 // own to speak, as Spoken() says them.
-inline constexpr char BoardName[] = "Board";
-inline constexpr char LevelCompleteName[] = "Level complete!";
-inline constexpr char BestGameName[] = "Today's best game";
-inline constexpr char CreditsName[] = "Credits";
-inline constexpr char InstructionsName[] = "Instructions";
-inline constexpr char StatusLineName[] = "Status line";
+inline constexpr char BoardName[] = QT_TRANSLATE_NOOP("SpokenWords", "Board");
+inline constexpr char LevelCompleteName[] = QT_TRANSLATE_NOOP("SpokenWords", "Level complete!");
+inline constexpr char BestGameName[] = QT_TRANSLATE_NOOP("SpokenWords", "Today's best game");
+inline constexpr char CreditsName[] = QT_TRANSLATE_NOOP("SpokenWords", "Credits");
+inline constexpr char InstructionsName[] = QT_TRANSLATE_NOOP("SpokenWords", "Instructions");
+inline constexpr char StatusLineName[] = QT_TRANSLATE_NOOP("SpokenWords", "Status line");
 
 // The keys a screen reader names for an action: Space presses a tile, Return or Space follows a
 // link.
-inline constexpr char SpaceKeyName[] = "Space";
-inline constexpr char ReturnKeyName[] = "Return";
+inline constexpr char SpaceKeyName[] = QT_TRANSLATE_NOOP("SpokenWords", "Space");
+inline constexpr char ReturnKeyName[] = QT_TRANSLATE_NOOP("SpokenWords", "Return");
 
 // One of the names above as a screen reader hears it.
 QString Spoken(const char *name);
@@ -70,10 +71,10 @@ QString BestGameSpokenText(int level, int moves, const QString &name);
 QString EdgeText(int index, bool lit, bool blocker);
 // What a key that does nothing says: a press on a blocker, Ctrl+R while no level is being played,
 // a board key while something covers the board (with what has the keys there), a link followed.
-inline constexpr char BlockerPressedText[] = "Blocker, it cannot be pressed";
-inline constexpr char NothingToRestartText[] = "No level to restart";
+inline constexpr char BlockerPressedText[] = QT_TRANSLATE_NOOP("SpokenWords", "Blocker, it cannot be pressed");
+inline constexpr char NothingToRestartText[] = QT_TRANSLATE_NOOP("SpokenWords", "No level to restart");
 QString BoardCoveredText(const QString &keysHolder);
-inline constexpr char PageOpeningText[] = "Opening the web page";
+inline constexpr char PageOpeningText[] = QT_TRANSLATE_NOOP("SpokenWords", "Opening the web page");
 // What a start entry of the menu also says, where its caption is a joke: "Starts at level 21".
 QString StartsAtLevelText(int level);
 // The window's own keys, read with the instructions: Control N, Control R, Control I, Escape,
@@ -88,10 +89,10 @@ QString GameEndSpokenText();
 
 // The example pictures of the instructions, the arrow between them, and the name dialog's field.
 inline constexpr char ExampleBeforeName[] =
-    "Before: a cross of nine tiles, two each way from the middle one, all lit but the "
-    "middle tile, which is dark";
+    QT_TRANSLATE_NOOP("SpokenWords", "Before: a cross of nine tiles, two each way from the middle one, all lit but the "
+    "middle tile, which is dark");
 inline constexpr char ExampleAfterName[] =
-    "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
-    "the ends are still lit";
-inline constexpr char ExampleArrowName[] = "becomes";
-inline constexpr char NameFieldName[] = "Your name";
+    QT_TRANSLATE_NOOP("SpokenWords", "After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at "
+    "the ends are still lit");
+inline constexpr char ExampleArrowName[] = QT_TRANSLATE_NOOP("SpokenWords", "becomes");
+inline constexpr char NameFieldName[] = QT_TRANSLATE_NOOP("SpokenWords", "Your name");
