@@ -5,278 +5,280 @@
     <name>ShownWords</name>
     <message>
         <source>A Windows Puzzle Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un rompicapo per Windows</translation>
     </message>
     <message>
         <source>For more great games like this visit our website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per altri fantastici giochi come questo visita il nostro sito:</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Creato da</translation>
     </message>
     <message>
         <source>- visit us!</source>
-        <translation type="unfinished"></translation>
+        <translation>- visitaci!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>CLICK HERE FOR THE NEXT LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>CLICCA QUI PER IL LIVELLO SUCCESSIVO</translation>
     </message>
     <message>
         <source>TODAYS BEST GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>MIGLIOR PARTITA DI OGGI</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Liv.:</translation>
     </message>
     <message>
         <source>Moves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gioca</translation>
     </message>
     <message>
         <source>Thank you for playing Tessaro and</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie per aver giocato a Tessaro e</translation>
     </message>
     <message>
         <source>Congratulations on getting to the end!</source>
-        <translation type="unfinished"></translation>
+        <translation>complimenti per essere arrivato fino in fondo!</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti:</translation>
     </message>
     <message>
         <source>For more games like this please visit our website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Per altri giochi come questo visita il nostro sito:</translation>
     </message>
     <message>
         <source>Thank you once again for playing, and I bet you</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie ancora per aver giocato, e scommetto che</translation>
     </message>
     <message>
         <source>can not do it again!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>non ci riuscirai un&apos;altra volta!!!!</translation>
     </message>
     <message>
         <source>&lt; - becomes -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; - diventa -&gt;</translation>
     </message>
     <message>
         <source>Tessaro is made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro è creato da</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chiudi guida</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partita</translation>
     </message>
     <message>
         <source>&amp;New Game  (Quit current game)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuova partita  (abbandona l&apos;attuale)</translation>
     </message>
     <message>
         <source>&amp;Restart Current Level  (Lose 1 life)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ricomincia livello  (perdi 1 vita)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esci</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opzioni</translation>
     </message>
     <message>
         <source>Choose Tile Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli le tessere</translation>
     </message>
     <message>
         <source>Techno Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsanti techno</translation>
     </message>
     <message>
         <source>Chemical Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Roccia chimica</translation>
     </message>
     <message>
         <source>Plasma Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Pietra al plasma</translation>
     </message>
     <message>
         <source>Smiley Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Faccine sorridenti</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamanti</translation>
     </message>
     <message>
         <source>&amp;Starting level of difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficoltà iniziale</translation>
     </message>
     <message>
         <source>What&apos;s this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Che gioco è questo?</translation>
     </message>
     <message>
         <source>Me a wimp, never!</source>
-        <translation type="unfinished"></translation>
+        <translation>Io, una schiappa? Mai!</translation>
     </message>
     <message>
         <source>Go easy on me</source>
-        <translation type="unfinished"></translation>
+        <translation>Vacci piano con me</translation>
     </message>
     <message>
         <source>Seasoned moi?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un veterano, io?</translation>
     </message>
     <message>
         <source>Bring it on!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatti sotto!</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>&amp;Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editor</translation>
     </message>
     <message>
         <source>&amp;Export Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esporta livello</translation>
     </message>
     <message>
         <source>Clear Level Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota il livello</translation>
     </message>
     <message>
         <source>Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di tessera</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco</translation>
     </message>
     <message>
         <source>Are You Sure You Wish To Start A New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuoi davvero iniziare una nuova partita?</translation>
     </message>
     <message>
         <source>Changing the difficulty level requires starting a new game
 Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Per cambiare la difficoltà bisogna iniziare una nuova partita
+Vuoi davvero abbandonare la partita in corso?</translation>
     </message>
     <message>
         <source>Enter Level Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci la password del livello</translation>
     </message>
     <message>
         <source>Enter Your Name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi il tuo nome!</translation>
     </message>
     <message>
         <source>Export Tessaro Level Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta mappa livello di Tessaro</translation>
     </message>
     <message>
         <source>Tessaro Level Map (*.tlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappa livello di Tessaro (*.tlm)</translation>
     </message>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio da %1</translation>
     </message>
     <message>
         <source>No web browser could be started to open
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare un browser web per aprire
+%1</translation>
     </message>
     <message>
         <source>%1 could not open its window (tried %2): start it on a running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è riuscito ad aprire la sua finestra (tentativi: %2): avvialo in un desktop attivo oppure imposta DISPLAY o WAYLAND_DISPLAY su uno di essi.</translation>
     </message>
     <message>
         <source>Wayland at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland su %1</translation>
     </message>
     <message>
         <source>X11 with DISPLAY unset</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 con DISPLAY non impostato</translation>
     </message>
     <message>
         <source>X11 at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 su %1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>All graphics and programming: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafica e programmazione: %1</translation>
     </message>
     <message>
         <source>Level : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello : %1</translation>
     </message>
     <message>
         <source>Moves : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse : %1</translation>
     </message>
     <message>
         <source>Lives : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite : %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sconosciuto</translation>
     </message>
     <message>
         <source>Game design and programming: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ideazione e programmazione: %1.</translation>
     </message>
     <message>
         <source>Graphics: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafica: %1.</translation>
     </message>
     <message>
         <source>Game testing: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Test di gioco: %1 / %2</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
         <extracomment>The heading of the instructions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ISTRUZIONI</translation>
     </message>
     <message>
         <source>Tessaro is an incredibly easy and highly addictive game.  The idea of each level is 
@@ -284,300 +286,305 @@ to set all tiles on screen to the background colour, identified as a darker shad
 To complicate things, when you click on a square you invert a line of tiles 3 up and 
 3 across.  This includes the tile you clicked on.</source>
         <extracomment>The rule of the game. Each line ends where the text shows it; keep the lines short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro è un gioco incredibilmente facile e terribilmente avvincente. Lo scopo di
+ogni livello è portare tutte le tessere sullo schermo al colore di fondo, cioè alla
+tonalità più scura. Per complicare le cose, cliccando su una casella inverti una fila
+di 3 tessere in verticale e 3 in orizzontale, compresa quella su cui hai cliccato.</translation>
     </message>
     <message>
         <source>EXAMPLE</source>
         <extracomment>The heading above the two example pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ESEMPIO</translation>
     </message>
     <message>
         <source>The two pictures below demonstrate what would happen if you clicked on the very 
 middle square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le due immagini qui sotto mostrano cosa succederebbe cliccando sulla casella
+proprio al centro.</translation>
     </message>
     <message>
         <source>There are a total of 50 levels to complete in all.  A password is given for every 10  
 levels successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>In tutto ci sono 50 livelli da completare. Ogni 10 livelli superati ricevi
+una password.</translation>
     </message>
     <message>
         <source>Good luck, and look out for a surprise or two on later levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>Buona fortuna, e occhio a qualche sorpresa nei livelli più avanti!</translation>
     </message>
     <message>
         <source>Game Over! - You beat today&apos;s highest score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita! - Hai battuto il record di oggi!</translation>
     </message>
     <message>
         <source>Game Over! - You equalled today&apos;s highest score, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita! - Hai eguagliato il record di oggi, riprova.</translation>
     </message>
     <message>
         <source>Game Over! - You didn&apos;t beat today&apos;s hightest score.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine partita! - Non hai battuto il record di oggi.</translation>
     </message>
     <message>
         <source>Password for level %1 is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La password per il livello %1 è: %2</translation>
     </message>
 </context>
 <context>
     <name>SpokenWords</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello completato</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Miglior partita di oggi</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra di stato</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio</translation>
     </message>
     <message>
         <source>Blocker, it cannot be pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocco, non si può premere</translation>
     </message>
     <message>
         <source>No level to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun livello da ricominciare</translation>
     </message>
     <message>
         <source>Opening the web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura della pagina web</translation>
     </message>
     <message>
         <source>Before: a cross of nine tiles, two each way from the middle one, all lit but the middle tile, which is dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima: una croce di nove tessere, due per lato attorno a quella centrale, tutte accese tranne la tessera centrale, che è spenta</translation>
     </message>
     <message>
         <source>After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at the ends are still lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo: la tessera centrale è accesa, le quattro tessere accanto sono spente e le quattro tessere alle estremità sono ancora accese</translation>
     </message>
     <message>
         <source>becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>diventa</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo nome</translation>
     </message>
     <message>
         <source>none lit</source>
         <extracomment>What a row or a column of the board with no lit tile has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nessuna accesa</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n life(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vita</numerusform>
+            <numerusform>%n vite</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocker(s)</source>
         <extracomment>Blockers are the board&apos;s fixed tiles, which no press changes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n blocco</numerusform>
+            <numerusform>%n blocchi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lit</source>
         <extracomment>A count of lit tiles: &quot;5 lit&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n accesa</numerusform>
+            <numerusform>%n accese</numerusform>
         </translation>
     </message>
     <message>
         <source>blocker</source>
         <extracomment>A tile&apos;s state.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>blocco</translation>
     </message>
     <message>
         <source>lit</source>
-        <translation type="unfinished"></translation>
+        <translation>accesa</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>spenta</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of rows, columns or tiles of a line: &quot;4 to 8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>da %1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of rows or columns: &quot;1, 3 and 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 e %2</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Every tile of a row or a column is lit, but for its blockers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutte</translation>
     </message>
     <message>
         <source>all but %1</source>
         <extracomment>Every tile of a row or a column is lit but these dark ones: &quot;all but 3, 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tutte tranne %1</translation>
     </message>
     <message numerus="yes">
         <source>Column(s) %1: %2.</source>
         <extracomment>The rows or columns alike, then what each of them has: &quot;Rows 5 and 7: 6.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Colonna %1: %2.</numerusform>
+            <numerusform>Colonne %1: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Row(s) %1: %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Riga %1: %2.</numerusform>
+            <numerusform>Righe %1: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A row or a column and its lit tiles: &quot;Row 6: 5 to 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>, blocker(s) %1</source>
         <extracomment>The blockers of a row or a column, after its lit tiles: &quot;, blockers 4, 5&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, blocco %1</numerusform>
+            <numerusform>, blocchi %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The lit and the dark tiles counted: &quot;68 lit, 6 dark.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n dark</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spenta</numerusform>
+            <numerusform>%n spente</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1, %2, %3, %4</source>
         <extracomment>The status: &quot;Level 3, 8 moves, 3 lives, 32 lit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1, %2, %3, %4</translation>
     </message>
     <message>
         <source>Level %1, %2, %3</source>
         <extracomment>A level&apos;s start: &quot;Level 2, 25 lit, 3 lives&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1, %2, %3</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
         <extracomment>A tile, its row and column counted from 1, and its state: &quot;Row 3, column 5, lit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1, colonna %2, %3</translation>
     </message>
     <message>
         <source>Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page Down to the ends of the column, Control Home and Control End to the corners, Space or Enter presses the tile. L reads the lit tiles and the blockers, R those of the row, C those of the column, N goes to the next lit tile, Shift N to the one before, S tells the level, moves and lives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con i tasti freccia ci si sposta sulla griglia, Inizio e Fine portano agli estremi della riga, Pagina su e Pagina giù agli estremi della colonna, Control Inizio e Control Fine agli angoli, Spazio o Invio preme la tessera. L legge le tessere accese e i blocchi, R quelli della riga, C quelli della colonna, N va alla prossima tessera accesa, Maiusc N alla precedente, S dice livello, mosse e vite.</translation>
     </message>
     <message>
         <source>Turn every lit tile dark. %1 Control I reads the instructions.</source>
         <extracomment>The goal, the board&apos;s keys, and the key of the instructions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spegni tutte le tessere accese. %1 Control I legge le istruzioni.</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna %1</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>What a press did: the tile&apos;s new state, the tiles it changed, the lit tiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tessera cambiata</numerusform>
+            <numerusform>%n tessere cambiate</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s best game, Level %1, %2, %3</source>
         <extracomment>Today&apos;s best game: its level, its moves and the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Miglior partita di oggi, livello %1, %2, %3</translation>
     </message>
     <message>
         <source>Edge, %1</source>
         <extracomment>A move against the board&apos;s edge, and the tile the cursor stays on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bordo, %1</translation>
     </message>
     <message>
         <source>The board is covered</source>
-        <translation type="unfinished"></translation>
+        <translation>La griglia è coperta</translation>
     </message>
     <message>
         <source>Starts at level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia dal livello %1</translation>
     </message>
     <message>
         <source>Control N starts a new game, Control R restarts the level for a life, Control I shows these instructions and Escape closes them, Alt opens the menus, Tab goes between the board and the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control N inizia una nuova partita, Control R ricomincia il livello al costo di una vita, Control I mostra queste istruzioni ed Esc le chiude, Alt apre i menu, Tab passa tra la griglia e i collegamenti.</translation>
     </message>
     <message>
         <source>Turn every lit tile dark to complete the level. Pressing a tile changes it and the tiles next to it above, below, left and right: lit becomes dark, and dark becomes lit. Blockers never change, and take no press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spegni tutte le tessere accese per completare il livello. Premendo una tessera cambiano lei e le tessere accanto sopra, sotto, a sinistra e a destra: quelle accese si spengono e quelle spente si accendono. I blocchi non cambiano mai e non si possono premere.</translation>
     </message>
     <message>
         <source>Example, pressing the middle tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esempio: si preme la tessera centrale.</translation>
     </message>
     <message>
         <source>There are %1 levels. A password is given for every %2 levels completed. Good luck, and look out for a surprise or two on later levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ci sono %1 livelli. Ogni %2 livelli completati ricevi una password. Buona fortuna, e occhio a qualche sorpresa nei livelli più avanti.</translation>
     </message>
     <message>
         <source>%1 is made by %2.</source>
         <extracomment>The game&apos;s name and its maker&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è creato da %2.</translation>
     </message>
     <message>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hai completato tutti i %1 livelli. Control N inizia una nuova partita.</translation>
     </message>
 </context>
 </TS>
