@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     build-essential cmake
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-wayland
     libbenchmark-dev
     fonts-dejavu-core
