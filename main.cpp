@@ -2,6 +2,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/platformchoice.h"
+#include "ui/platform/translators.h"
 #include "ui/widgets/menustyle.h"
 #include "ui/window/mainwindow.h"
 #include "ui/window/startup.h"
@@ -11,6 +12,8 @@ int main(int argc, char **argv)
     TPlatformChoice platform(argc, argv);
     TApplication application(argc, argv);
     platform.Started();
+    // The player's language, for every word from the first window on.
+    TTranslators translators(PlayersLanguage());
     // The desktop's style, with the game's own menu marks.
     QApplication::setStyle(new TMenuStyle);
     // On a desktop too small for the game's window the whole game zooms out to fit it.
