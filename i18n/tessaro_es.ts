@@ -286,10 +286,10 @@ to set all tiles on screen to the background colour, identified as a darker shad
 To complicate things, when you click on a square you invert a line of tiles 3 up and 
 3 across.  This includes the tile you clicked on.</source>
         <extracomment>The rule of the game. Each line ends where the text shows it; keep the lines short.</extracomment>
-        <translation>Tessaro es un juego increíblemente fácil y muy adictivo. En cada nivel, el objetivo es
-dejar todas las casillas de la pantalla del color del fondo, que es el tono más oscuro.
-Para complicar las cosas, al hacer clic en una casilla inviertes una cruz de 3 casillas
-de alto y 3 de ancho. Esto incluye la casilla en la que has hecho clic.</translation>
+        <translation>Tessaro es un juego increíblemente fácil y muy adictivo. En cada nivel hay
+que dejar todas las casillas de la pantalla del color del fondo, el tono más oscuro.
+Para complicarlo, al hacer clic en una casilla inviertes una cruz de 3 casillas de alto
+y 3 de ancho. Esto incluye la casilla en la que has hecho clic.</translation>
     </message>
     <message>
         <source>EXAMPLE</source>
@@ -305,7 +305,7 @@ justo del centro.</translation>
     <message>
         <source>There are a total of 50 levels to complete in all.  A password is given for every 10  
 levels successfully completed.</source>
-        <translation>Hay un total de 50 niveles que superar. Por cada 10 niveles superados recibirás una
+        <translation>Hay un total de 50 niveles que superar. Cada 10 niveles superados recibirás una
 contraseña.</translation>
     </message>
     <message>
