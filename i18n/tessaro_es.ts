@@ -5,278 +5,280 @@
     <name>ShownWords</name>
     <message>
         <source>A Windows Puzzle Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puzle para Windows</translation>
     </message>
     <message>
         <source>For more great games like this visit our website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Más juegos geniales como este en nuestra web:</translation>
     </message>
     <message>
         <source>Made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por</translation>
     </message>
     <message>
         <source>- visit us!</source>
-        <translation type="unfinished"></translation>
+        <translation>- ¡visítanos!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>CLICK HERE FOR THE NEXT LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>HAZ CLIC AQUÍ PARA EL SIGUIENTE NIVEL</translation>
     </message>
     <message>
         <source>TODAYS BEST GAME</source>
-        <translation type="unfinished"></translation>
+        <translation>MEJOR PARTIDA DE HOY</translation>
     </message>
     <message>
         <source>Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel:</translation>
     </message>
     <message>
         <source>Moves:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mov.:</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom.:</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jugar</translation>
     </message>
     <message>
         <source>Thank you for playing Tessaro and</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias por jugar a Tessaro y</translation>
     </message>
     <message>
         <source>Congratulations on getting to the end!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡enhorabuena por llegar hasta el final!</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos:</translation>
     </message>
     <message>
         <source>For more games like this please visit our website:</source>
-        <translation type="unfinished"></translation>
+        <translation>Para más juegos como este, visita nuestra web:</translation>
     </message>
     <message>
         <source>Thank you once again for playing, and I bet you</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracias otra vez por jugar, y apuesto a que</translation>
     </message>
     <message>
         <source>can not do it again!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡no eres capaz de repetirlo!!!!</translation>
     </message>
     <message>
         <source>&lt; - becomes -&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; - se vuelve -&gt;</translation>
     </message>
     <message>
         <source>Tessaro is made by</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro es obra de</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar ayuda</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Juego</translation>
     </message>
     <message>
         <source>&amp;New Game  (Quit current game)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva partida  (abandona la actual)</translation>
     </message>
     <message>
         <source>&amp;Restart Current Level  (Lose 1 life)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reiniciar nivel  (pierdes 1 vida)</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
         <source>Choose Tile Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir fichas</translation>
     </message>
     <message>
         <source>Techno Buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>Botones tecno</translation>
     </message>
     <message>
         <source>Chemical Rock</source>
-        <translation type="unfinished"></translation>
+        <translation>Roca química</translation>
     </message>
     <message>
         <source>Plasma Stone</source>
-        <translation type="unfinished"></translation>
+        <translation>Piedra de plasma</translation>
     </message>
     <message>
         <source>Smiley Faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Caritas sonrientes</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamantes</translation>
     </message>
     <message>
         <source>&amp;Starting level of difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dificultad inicial</translation>
     </message>
     <message>
         <source>What&apos;s this game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿De qué va este juego?</translation>
     </message>
     <message>
         <source>Me a wimp, never!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Yo, un gallina? ¡Jamás!</translation>
     </message>
     <message>
         <source>Go easy on me</source>
-        <translation type="unfinished"></translation>
+        <translation>Trátame con cariño</translation>
     </message>
     <message>
         <source>Seasoned moi?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Veterano, yo?</translation>
     </message>
     <message>
         <source>Bring it on!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡A por todas!</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>&amp;Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diseñador</translation>
     </message>
     <message>
         <source>&amp;Export Level</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar nivel</translation>
     </message>
     <message>
         <source>Clear Level Design</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar diseño del nivel</translation>
     </message>
     <message>
         <source>Block Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de bloque</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blocker</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo</translation>
     </message>
     <message>
         <source>Are You Sure You Wish To Start A New Game?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quieres empezar una nueva partida?</translation>
     </message>
     <message>
         <source>Changing the difficulty level requires starting a new game
 Are you sure you want to quit the current game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Para cambiar el nivel de dificultad hay que empezar una nueva partida
+¿Seguro que quieres abandonar la partida actual?</translation>
     </message>
     <message>
         <source>Enter Level Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduce la contraseña del nivel</translation>
     </message>
     <message>
         <source>Enter Your Name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Escribe tu nombre!</translation>
     </message>
     <message>
         <source>Export Tessaro Level Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar mapa de nivel de Tessaro</translation>
     </message>
     <message>
         <source>Tessaro Level Map (*.tlm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa de nivel de Tessaro (*.tlm)</translation>
     </message>
     <message>
         <source>Message from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mensaje de %1</translation>
     </message>
     <message>
         <source>No web browser could be started to open
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún navegador web para abrir
+%1</translation>
     </message>
     <message>
         <source>%1 could not open its window (tried %2): start it on a running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no pudo abrir su ventana (probó con %2): inícialo en un escritorio en marcha, o haz que DISPLAY o WAYLAND_DISPLAY apunte a uno.</translation>
     </message>
     <message>
         <source>Wayland at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wayland en %1</translation>
     </message>
     <message>
         <source>X11 with DISPLAY unset</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 sin DISPLAY definido</translation>
     </message>
     <message>
         <source>X11 at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>X11 en %1</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>All graphics and programming: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos y programación: %1</translation>
     </message>
     <message>
         <source>Level : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel : %1</translation>
     </message>
     <message>
         <source>Moves : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos : %1</translation>
     </message>
     <message>
         <source>Lives : %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidas : %1</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Anónimo</translation>
     </message>
     <message>
         <source>Game design and programming: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diseño y programación: %1.</translation>
     </message>
     <message>
         <source>Graphics: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráficos: %1.</translation>
     </message>
     <message>
         <source>Game testing: %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebas: %1 / %2</translation>
     </message>
     <message>
         <source>INSTRUCTIONS</source>
         <extracomment>The heading of the instructions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>INSTRUCCIONES</translation>
     </message>
     <message>
         <source>Tessaro is an incredibly easy and highly addictive game.  The idea of each level is 
@@ -284,300 +286,305 @@ to set all tiles on screen to the background colour, identified as a darker shad
 To complicate things, when you click on a square you invert a line of tiles 3 up and 
 3 across.  This includes the tile you clicked on.</source>
         <extracomment>The rule of the game. Each line ends where the text shows it; keep the lines short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro es un juego increíblemente fácil y muy adictivo. En cada nivel hay
+que dejar todas las casillas de la pantalla del color del fondo, el tono más oscuro.
+Para complicarlo, al hacer clic en una casilla inviertes una cruz de 3 casillas de alto
+y 3 de ancho. Esto incluye la casilla en la que has hecho clic.</translation>
     </message>
     <message>
         <source>EXAMPLE</source>
         <extracomment>The heading above the two example pictures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>EJEMPLO</translation>
     </message>
     <message>
         <source>The two pictures below demonstrate what would happen if you clicked on the very 
 middle square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las dos imágenes de abajo muestran lo que pasaría si hicieras clic en la casilla
+justo del centro.</translation>
     </message>
     <message>
         <source>There are a total of 50 levels to complete in all.  A password is given for every 10  
 levels successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay un total de 50 niveles que superar. Cada 10 niveles superados recibirás una
+contraseña.</translation>
     </message>
     <message>
         <source>Good luck, and look out for a surprise or two on later levels!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Buena suerte, y atento a alguna que otra sorpresa en los niveles más avanzados!</translation>
     </message>
     <message>
         <source>Game Over! - You beat today&apos;s highest score!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida! - ¡Has superado la mejor puntuación de hoy!</translation>
     </message>
     <message>
         <source>Game Over! - You equalled today&apos;s highest score, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida! - Has igualado la mejor puntuación de hoy, ¡inténtalo otra vez!</translation>
     </message>
     <message>
         <source>Game Over! - You didn&apos;t beat today&apos;s hightest score.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Fin de la partida! - No has superado la mejor puntuación de hoy.</translation>
     </message>
     <message>
         <source>Password for level %1 is: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña del nivel %1 es: %2</translation>
     </message>
 </context>
 <context>
     <name>SpokenWords</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel completado.</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor partida de hoy</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Créditos</translation>
     </message>
     <message>
         <source>Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instrucciones</translation>
     </message>
     <message>
         <source>Status line</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de estado</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio</translation>
     </message>
     <message>
         <source>Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Intro</translation>
     </message>
     <message>
         <source>Blocker, it cannot be pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Obstáculo, no se puede pulsar</translation>
     </message>
     <message>
         <source>No level to restart</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún nivel que reiniciar</translation>
     </message>
     <message>
         <source>Opening the web page</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la página web</translation>
     </message>
     <message>
         <source>Before: a cross of nine tiles, two each way from the middle one, all lit but the middle tile, which is dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes: una cruz de nueve casillas, dos hacia cada lado desde la central, todas encendidas menos la casilla central, que está apagada</translation>
     </message>
     <message>
         <source>After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at the ends are still lit</source>
-        <translation type="unfinished"></translation>
+        <translation>Después: la casilla central está encendida, las cuatro casillas de su alrededor están apagadas, y las cuatro casillas de los extremos siguen encendidas</translation>
     </message>
     <message>
         <source>becomes</source>
-        <translation type="unfinished"></translation>
+        <translation>se convierte en</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nombre</translation>
     </message>
     <message>
         <source>none lit</source>
         <extracomment>What a row or a column of the board with no lit tile has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ninguna encendida</translation>
     </message>
     <message numerus="yes">
         <source>%n move(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n life(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vida</numerusform>
+            <numerusform>%n vidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n blocker(s)</source>
         <extracomment>Blockers are the board&apos;s fixed tiles, which no press changes.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n obstáculo</numerusform>
+            <numerusform>%n obstáculos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lit</source>
         <extracomment>A count of lit tiles: &quot;5 lit&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n encendida</numerusform>
+            <numerusform>%n encendidas</numerusform>
         </translation>
     </message>
     <message>
         <source>blocker</source>
         <extracomment>A tile&apos;s state.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>obstáculo</translation>
     </message>
     <message>
         <source>lit</source>
-        <translation type="unfinished"></translation>
+        <translation>encendida</translation>
     </message>
     <message>
         <source>dark</source>
-        <translation type="unfinished"></translation>
+        <translation>apagada</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A range of rows, columns or tiles of a line: &quot;4 to 8&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>The last two of a list of rows or columns: &quot;1, 3 and 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <source>all</source>
         <extracomment>Every tile of a row or a column is lit, but for its blockers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todas</translation>
     </message>
     <message>
         <source>all but %1</source>
         <extracomment>Every tile of a row or a column is lit but these dark ones: &quot;all but 3, 9&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>todas menos %1</translation>
     </message>
     <message numerus="yes">
         <source>Column(s) %1: %2.</source>
         <extracomment>The rows or columns alike, then what each of them has: &quot;Rows 5 and 7: 6.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Columna %1: %2.</numerusform>
+            <numerusform>Columnas %1: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Row(s) %1: %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Fila %1: %2.</numerusform>
+            <numerusform>Filas %1: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A row or a column and its lit tiles: &quot;Row 6: 5 to 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
         <source>, blocker(s) %1</source>
         <extracomment>The blockers of a row or a column, after its lit tiles: &quot;, blockers 4, 5&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>, obstáculo %1</numerusform>
+            <numerusform>, obstáculos %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The lit and the dark tiles counted: &quot;68 lit, 6 dark.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n dark</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n apagada</numerusform>
+            <numerusform>%n apagadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Level %1, %2, %3, %4</source>
         <extracomment>The status: &quot;Level 3, 8 moves, 3 lives, 32 lit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1, %2, %3, %4</translation>
     </message>
     <message>
         <source>Level %1, %2, %3</source>
         <extracomment>A level&apos;s start: &quot;Level 2, 25 lit, 3 lives&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nivel %1, %2, %3</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
         <extracomment>A tile, its row and column counted from 1, and its state: &quot;Row 3, column 5, lit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1, columna %2, %3</translation>
     </message>
     <message>
         <source>Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page Down to the ends of the column, Control Home and Control End to the corners, Space or Enter presses the tile. L reads the lit tiles and the blockers, R those of the row, C those of the column, N goes to the next lit tile, Shift N to the one before, S tells the level, moves and lives.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las flechas te mueven por el tablero, Inicio y Fin van a los extremos de la fila, Re Pág y Av Pág a los extremos de la columna, Control Inicio y Control Fin a las esquinas, Espacio o Intro pulsa la casilla. L lee las casillas encendidas y los obstáculos, R hace lo mismo con la fila, C con la columna, N va a la siguiente casilla encendida, Mayúsculas N a la anterior, S dice el nivel, los movimientos y las vidas.</translation>
     </message>
     <message>
         <source>Turn every lit tile dark. %1 Control I reads the instructions.</source>
         <extracomment>The goal, the board&apos;s keys, and the key of the instructions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apaga todas las casillas encendidas. %1 Control I lee las instrucciones.</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna %1</translation>
     </message>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>What a press did: the tile&apos;s new state, the tiles it changed, the lit tiles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s) changed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n casilla cambiada</numerusform>
+            <numerusform>%n casillas cambiadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Today&apos;s best game, Level %1, %2, %3</source>
         <extracomment>Today&apos;s best game: its level, its moves and the player&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mejor partida de hoy, nivel %1, %2, %3</translation>
     </message>
     <message>
         <source>Edge, %1</source>
         <extracomment>A move against the board&apos;s edge, and the tile the cursor stays on.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Borde, %1</translation>
     </message>
     <message>
         <source>The board is covered</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero está tapado</translation>
     </message>
     <message>
         <source>Starts at level %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza en el nivel %1</translation>
     </message>
     <message>
         <source>Control N starts a new game, Control R restarts the level for a life, Control I shows these instructions and Escape closes them, Alt opens the menus, Tab goes between the board and the links.</source>
-        <translation type="unfinished"></translation>
+        <translation>Control N empieza una nueva partida, Control R reinicia el nivel a cambio de una vida, Control I muestra estas instrucciones y Escape las cierra, Alt abre los menús, Tabulador pasa del tablero a los enlaces y viceversa.</translation>
     </message>
     <message>
         <source>Turn every lit tile dark to complete the level. Pressing a tile changes it and the tiles next to it above, below, left and right: lit becomes dark, and dark becomes lit. Blockers never change, and take no press.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apaga todas las casillas encendidas para completar el nivel. Al pulsar una casilla cambian ella y sus vecinas de arriba, abajo, izquierda y derecha: la encendida se apaga, y la apagada se enciende. Los obstáculos nunca cambian y no se pueden pulsar.</translation>
     </message>
     <message>
         <source>Example, pressing the middle tile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplo, pulsando la casilla central.</translation>
     </message>
     <message>
         <source>There are %1 levels. A password is given for every %2 levels completed. Good luck, and look out for a surprise or two on later levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay %1 niveles. Por cada %2 niveles completados recibes una contraseña. Buena suerte, y atento a alguna que otra sorpresa en los niveles más avanzados.</translation>
     </message>
     <message>
         <source>%1 is made by %2.</source>
         <extracomment>The game&apos;s name and its maker&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es obra de %2.</translation>
     </message>
     <message>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has completado los %1 niveles. Control N empieza una nueva partida.</translation>
     </message>
 </context>
 </TS>
