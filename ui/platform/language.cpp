@@ -14,7 +14,7 @@ struct TCatalogue
 };
 
 // Each translated language by the name of its catalogues.
-constexpr std::array<TCatalogue, 10> Catalogues{{
+constexpr std::array<TCatalogue, 11> Catalogues{{
     {TLanguage::German, u"de", u"de"},
     {TLanguage::French, u"fr", u"fr"},
     {TLanguage::Spanish, u"es", u"es"},
@@ -25,6 +25,7 @@ constexpr std::array<TCatalogue, 10> Catalogues{{
     {TLanguage::Russian, u"ru", u"ru"},
     {TLanguage::Japanese, u"ja", u"ja"},
     {TLanguage::SimplifiedChinese, u"zh_CN", u"zh"},
+    {TLanguage::Pseudo, u"en_XA", u"en_XA"},
 }};
 
 // A locale name's parts: its language, and after it the script (four letters) and the region,
@@ -100,7 +101,7 @@ std::optional<TLanguage> LanguageOfLocale(QStringView name)
 
     const TLocaleParts parts = PartsOf(locale);
     if (Is(parts.Language, u"en"))
-        return TLanguage::English;
+        return Is(parts.Region, u"XA") ? TLanguage::Pseudo : TLanguage::English;
     if (Is(parts.Language, u"zh") && !IsSimplifiedChinese(parts))
         return std::nullopt;
     for (const TCatalogue &catalogue : Catalogues)

@@ -19,6 +19,8 @@ enum class TLanguage {
     Russian,
     Japanese,
     SimplifiedChinese,
+    // The pseudo-language the build makes from English (en_XA), for trying the window's fit.
+    Pseudo,
 };
 
 // The language as the catalogues' file names give it ("de", "pt_BR", "zh_CN"); empty for English,

@@ -45,7 +45,7 @@ void TestLanguages::menuLettersAreTheirMenusOwn_data()
     for (TLanguage language :
          {TLanguage::English, TLanguage::German, TLanguage::French, TLanguage::Spanish,
           TLanguage::Italian, TLanguage::BrazilianPortuguese, TLanguage::Dutch, TLanguage::Polish,
-          TLanguage::Russian, TLanguage::Japanese, TLanguage::SimplifiedChinese})
+          TLanguage::Russian, TLanguage::Japanese, TLanguage::SimplifiedChinese, TLanguage::Pseudo})
         QTest::newRow(qPrintable(CatalogueName(language).isEmpty() ? QStringLiteral("en")
                                                                    : CatalogueName(language)))
             << language;
