@@ -9,6 +9,24 @@
 
 namespace {
 
+TLanguage FontLanguage = TLanguage::English;
+
+// The faces that have the language's characters, those of the desktop first: Windows' own, and
+// Noto CJK, which the game's Debian package recommends.
+QStringList ScriptFallbacks()
+{
+    switch (FontLanguage) {
+    case TLanguage::Japanese:
+        return {QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                QStringLiteral("MS UI Gothic"), QStringLiteral("Noto Sans CJK JP")};
+    case TLanguage::SimplifiedChinese:
+        return {QStringLiteral("Microsoft YaHei UI"), QStringLiteral("SimSun"),
+                QStringLiteral("Noto Sans CJK SC")};
+    default:
+        return {};
+    }
+}
+
 #ifdef Q_OS_WIN
 // Windows' font matching reads no style hint: a family it lacks becomes its default face, a
 // serif one. There the fallback is a list of the usual faces of the kind, the first one present
@@ -27,8 +45,10 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
 {
     QFont font(family);
     font.setStyleHint(fallback);
+    if (const QStringList script = ScriptFallbacks(); !script.isEmpty())
+        font.setFamilies(QStringList{family} + script);
 #ifdef Q_OS_WIN
-    font.setFamilies(QStringList{family} + WindowsFallbacks(fallback));
+    font.setFamilies(QStringList{family} + WindowsFallbacks(fallback) + ScriptFallbacks());
     // Without ClearType, Windows draws small text in plain black and white, where a hinted face
     // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
     font.setStyleStrategy(QFont::PreferAntialias);
@@ -39,6 +59,11 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
 }
 
 } // namespace
+
+void UseFontsFor(TLanguage language)
+{
+    FontLanguage = language;
+}
 
 QFont SansFont(int pixelSize, bool bold)
 {

@@ -1,7 +1,14 @@
 // The fonts the windows are drawn in, asked for by name with a fallback family.
 #pragma once
 
+#include "ui/platform/language.h"
+
 #include <QFont>
+
+// The player's language, whose script the fonts must draw: Japanese and Chinese ask for faces that
+// have their characters, each its own, for the two write some of the same characters otherwise.
+// Set once, before the first window; the Latin languages keep the faces they were designed in.
+void UseFontsFor(TLanguage language);
 
 // The windows' text font, 11 pixels high unless another height is asked for; the heights are
 // the designed ones, zoomed with the game.

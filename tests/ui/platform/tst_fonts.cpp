@@ -1,0 +1,46 @@
+// The faces asked for in each language: Japanese and Chinese each get faces that have their own
+// characters, the Latin languages keep the faces they were designed in.
+#include "ui/platform/fonts.h"
+
+#include <QApplication>
+#include <QTest>
+
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachScriptAsksForItsOwnFaces_data();
+    void eachScriptAsksForItsOwnFaces();
+};
+
+void TestFonts::eachScriptAsksForItsOwnFaces_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("face");      // a face of the script that must be asked for
+    QTest::addColumn<QString>("otherFace"); // one of the other script's, which must not
+    QTest::newRow("ja") << TLanguage::Japanese << "Noto Sans CJK JP" << "Noto Sans CJK SC";
+    QTest::newRow("zh_CN") << TLanguage::SimplifiedChinese << "Noto Sans CJK SC" << "Noto Sans CJK JP";
+    QTest::newRow("de") << TLanguage::German << QString() << "Noto Sans CJK JP";
+    QTest::newRow("en") << TLanguage::English << QString() << "Noto Sans CJK SC";
+}
+
+// Guards against Japanese drawn in Chinese forms of the characters they share (or the reverse),
+// and against a Latin language whose text a CJK face takes over.
+void TestFonts::eachScriptAsksForItsOwnFaces()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(QString, face);
+    QFETCH(QString, otherFace);
+    UseFontsFor(language);
+    for (const QFont &font : {SansFont(), MonoFont(13)}) {
+        const QStringList families = font.families();
+        QCOMPARE(families.first(), font.family());
+        QVERIFY2(face.isEmpty() || families.contains(face), qPrintable(families.join(u',')));
+        QVERIFY2(!families.contains(otherFace), qPrintable(families.join(u',')));
+    }
+    UseFontsFor(TLanguage::English);
+}
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
