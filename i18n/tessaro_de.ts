@@ -586,5 +586,15 @@ bekommst du ein Passwort.</translation>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
         <translation>Du hast alle %1 Levels geschafft. Strg N startet ein neues Spiel.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A sentence after another that ends with its own mark: &quot;Level complete! Level 2&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 </TS>

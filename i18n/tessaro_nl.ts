@@ -586,5 +586,15 @@ een wachtwoord.</translation>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
         <translation>Je hebt alle %1 levels voltooid. Control N begint een nieuw spel.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A sentence after another that ends with its own mark: &quot;Level complete! Level 2&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 </TS>

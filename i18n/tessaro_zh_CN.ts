@@ -577,5 +577,15 @@ levels successfully completed.</source>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
         <translation>你已通过全部 %1 关. Control N 开始新游戏.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A sentence after another that ends with its own mark: &quot;Level complete! Level 2&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
+        <translation>%1. %2</translation>
+    </message>
 </context>
 </TS>

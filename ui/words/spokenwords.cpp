@@ -309,15 +309,19 @@ QString Spoken(const char *name)
 
 QString SpokenSentences(const QStringList &parts)
 {
+    static const QString endsOfSentences = QStringLiteral(".!?\u3002\uff01\uff1f");
     QString text;
     for (const QString &part : parts) {
         if (part.isEmpty())
             continue;
-        if (!text.isEmpty())
-            text += text.back() == u'.' || text.back() == u'!' || text.back() == u'?'
-                        ? QStringLiteral(" ")
-                        : QStringLiteral(". ");
-        text += part;
+        if (text.isEmpty())
+            text = part;
+        else if (endsOfSentences.contains(text.back()))
+            //: A sentence after another that ends with its own mark: "Level complete! Level 2".
+            text = SpokenWords::tr("%1 %2").arg(text, part);
+        else
+            //: A sentence after another, the full stop ending the first: "0 lit. Level complete!"
+            text = SpokenWords::tr("%1. %2").arg(text, part);
     }
     return text;
 }
