@@ -456,12 +456,12 @@ levels successfully completed.</source>
     <message>
         <source>all</source>
         <extracomment>Every tile of a row or a column is lit, but for its blockers.</extracomment>
-        <translation>все</translation>
+        <translation>все светлые</translation>
     </message>
     <message>
         <source>all but %1</source>
         <extracomment>Every tile of a row or a column is lit but these dark ones: &quot;all but 3, 9&quot;.</extracomment>
-        <translation>все, кроме %1</translation>
+        <translation>все светлые, кроме %1</translation>
     </message>
     <message numerus="yes">
         <source>Column(s) %1: %2.</source>
@@ -564,7 +564,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>The board is covered</source>
-        <translation>Поле закрыто</translation>
+        <translation>Поле перекрыто</translation>
     </message>
     <message>
         <source>Starts at level %1</source>
