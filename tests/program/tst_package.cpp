@@ -103,7 +103,9 @@ Metainfo ReadMetainfo(const QString &path)
     return info;
 }
 
-// The text of the metainfo's list items: what the software centre shows as a list.
+// The text of the metainfo's English list items: what the software centre shows as a list.
+// The translated items are left out, so that a key they name cannot stand in for one the
+// English list has lost.
 QStringList MetainfoListItems(const QString &path)
 {
     QStringList items;
@@ -112,9 +114,36 @@ QStringList MetainfoListItems(const QString &path)
         return items;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"li")
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"li"
+            && !xml.attributes().hasAttribute(QStringLiteral("xml:lang")))
             items << xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified();
     return items;
+}
+
+// How many of each translatable metainfo element a language has, keyed by element and then by
+// language; the English ones are under the empty language.
+QHash<QString, QHash<QString, int>> MetainfoLanguages(const QString &path)
+{
+    QHash<QString, QHash<QString, int>> counts;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return counts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            ++counts[xml.name().toString()][xml.attributes().value(QStringLiteral("xml:lang")).toString()];
+    return counts;
+}
+
+// The languages the game's texts are translated into, as the catalogues name them.
+QStringList CatalogueLanguages()
+{
+    QStringList languages;
+    for (const QString &name : QDir(QStringLiteral(TESSARO_SOURCE_DIR "/i18n"))
+                                   .entryList({QStringLiteral("tessaro_*.ts")}, QDir::Files))
+        if (const QString language = name.mid(8).chopped(3); language != u"en")
+            languages << language;
+    return languages;
 }
 
 // The program and arguments a desktop entry's Exec value names: the file's own escapes undone,
@@ -237,6 +266,7 @@ private slots:
     void gameIsHardenedAndSearchesNoLibraryPathOfItsOwn();
     void waylandPlatformComesWithThePackage();
     void desktopEntryAndMetainfoPointAtWhatThePackageHolds();
+    void desktopEntryAndMetainfoSpeakTheGamesLanguages();
     void copyrightFileCarriesTheLicence();
     void manualPageIsACompressedGamesPage();
     void compressedFilesCarryNoTimeNorName();
@@ -470,6 +500,33 @@ void TestPackage::desktopEntryAndMetainfoPointAtWhatThePackageHolds()
     QCOMPARE(info.ProjectLicense, QStringLiteral("MIT"));
     QCOMPARE(info.MetadataLicense, QStringLiteral("CC0-1.0"));
     QCOMPARE(info.Categories, (QStringList{QStringLiteral("Game"), QStringLiteral("LogicGame")}));
+}
+
+// Guards against a menu entry or software centre page left in English for a language the game
+// speaks, and a translated description that lost a paragraph or a key of the list.
+void TestPackage::desktopEntryAndMetainfoSpeakTheGamesLanguages()
+{
+    const QStringList languages = CatalogueLanguages();
+    QVERIFY(languages.size() >= 10);
+    const QHash<QString, QString> entry =
+        DesktopEntry(Unpacked(QStringLiteral("usr/share/applications/%1.desktop").arg(AppId)));
+    const QHash<QString, QHash<QString, int>> metainfo =
+        MetainfoLanguages(Unpacked(QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(AppId)));
+    for (const QString &language : languages) {
+        for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+            const QString localised = QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+            QVERIFY2(!entry.value(localised).isEmpty(), qPrintable(localised + QStringLiteral(" is not in the desktop entry")));
+            QVERIFY2(entry.value(localised) != entry.value(QLatin1String(key)), qPrintable(localised + QStringLiteral(" is the English one")));
+        }
+        for (const char *element : {"summary", "p", "li", "caption"}) {
+            const QHash<QString, int> counts = metainfo.value(QLatin1String(element));
+            QVERIFY(counts.value(QString()) > 0);
+            QVERIFY2(counts.value(language) == counts.value(QString()),
+                     qPrintable(QStringLiteral("%1 has %2 <%3> of the English %4")
+                                    .arg(language).arg(counts.value(language)).arg(QLatin1String(element))
+                                    .arg(counts.value(QString()))));
+        }
+    }
 }
 
 // Guards against a copyright file that drops or garbles a line of the project's licence.
