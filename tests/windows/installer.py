@@ -5,7 +5,9 @@ all users of the machine, on one Wine prefix: each time the installed files, the
 shortcut and the entry in Apps & features are read, the game is started from its installed place
 and closed, the registry is compared with the one from before the installation, and the
 uninstaller that entry names is run and must leave the machine as it found it. The first page of
-the installer as a player sees it is left as a screenshot in the work folder.
+the installer as a player sees it is left as a screenshot in the work folder. Then the installer is
+opened for users whose Windows speaks each of the game's languages, and one whose Windows speaks
+none of them: its window's title and its welcome text must be in the user's language, or English.
 """
 
 import ntpath
@@ -490,6 +492,76 @@ def first_page(desktop, options):
     return None
 
 
+# The languages the installer speaks: the user's Windows language (Wine takes it from LC_ALL), the
+# title NSIS gives its window in that language, and how the installer's own welcome text opens
+# there. A language the game is not translated into gets English, and Portugal's Portuguese the
+# Brazilian one, the closest the installer has.
+LANGUAGES = [
+    ("en_US.UTF-8", "Tessaro Setup", "Setup will install Tessaro {version}"),
+    ("de_DE.UTF-8", "Installation von Tessaro", "Der Assistent installiert Tessaro {version}"),
+    ("fr_FR.UTF-8", "Installation de Tessaro", "L'assistant va installer Tessaro {version}"),
+    ("es_ES.UTF-8", "Instalación de Tessaro", "El asistente instalará Tessaro {version}"),
+    ("it_IT.UTF-8", "Installazione di Tessaro", "Questa procedura installerà Tessaro {version}"),
+    ("pt_BR.UTF-8", "Instalação do Tessaro", "O assistente instalará o Tessaro {version}"),
+    ("nl_NL.UTF-8", "Tessaro-installatie", "Deze wizard installeert Tessaro {version}"),
+    ("pl_PL.UTF-8", "Instalator Tessaro", "Kreator zainstaluje Tessaro {version}"),
+    ("ru_RU.UTF-8", "Установка Tessaro", "Программа установит Tessaro {version}"),
+    ("ja_JP.UTF-8", "Tessaro セットアップ", "セットアップは、パズル ゲーム Tessaro {version}"),
+    ("zh_CN.UTF-8", "Tessaro 安装", "安装程序将安装 Tessaro {version}"),
+    ("sv_SE.UTF-8", "Tessaro Setup", "Setup will install Tessaro {version}"),
+    ("pt_PT.UTF-8", "Instalação do Tessaro", "O assistente instalará o Tessaro {version}"),
+]
+WINE_ESCAPES = {"n": "\n", "r": "\r", "t": "\t", '"': '"', "\\": "\\"}
+
+
+def created_texts(log):
+    """The texts of the windows a program made, from Wine's trace of CreateWindowEx (WINEDEBUG
+    +win), which writes each as a C string with \\XXXX for what is not ASCII."""
+    texts = []
+    for quoted in re.findall(r'WIN_CreateWindowEx L"((?:[^"\\]|\\.)*)"', log):
+        texts.append(re.sub(r"\\([0-9a-f]{4}|.)",
+                            lambda escape: WINE_ESCAPES.get(escape.group(1)) or chr(int(escape.group(1), 16)),
+                            quoted))
+    return texts
+
+
+def speaks(desktop, options, language, title, welcome):
+    """The installer, started for a user whose Windows speaks `language`, opens its window with
+    that language's title and shows its welcome text in it; None, or what it did instead."""
+    welcome = welcome.format(version=options.version)
+    name = "setup-%s.log" % language.split(".")[0]
+    env = dict(desktop.env, LC_ALL=language, WINEDEBUG="-all,trace+win")
+    setup = desktop.spawn("setup.exe in %s" % language, ["wine", os.path.abspath(options.setup)],
+                          env=env, stdout=desktop.open_log(name), stderr=subprocess.STDOUT, cwd=desktop.work)
+    seen = {"titles": set(), "texts": []}
+
+    def titled():
+        for window in desktop.xdotool("search", "--onlyvisible", "--name", "Tessaro").split():
+            seen["titles"].add(desktop.xdotool("getwindowname", window).strip())
+        return title in seen["titles"]
+
+    def welcomed():
+        with open(os.path.join(desktop.work, name), encoding="utf-8", errors="replace") as log:
+            seen["texts"] = created_texts(log.read())
+        return any(text.startswith(welcome) for text in seen["texts"])
+
+    try:
+        try:
+            wait_until(titled, 60, "no window", poll=0.2)
+        except DesktopError:
+            return "its window is titled %s, not %r" % (sorted(seen["titles"]) or "nothing", title)
+        try:
+            wait_until(welcomed, 30, "no welcome", poll=0.2)
+        except DesktopError:
+            shown = [text for text in seen["texts"] if "Tessaro " + options.version in text]
+            return "its welcome text is %r, not one opening %r" % (shown[0][:80] if shown else None, welcome)
+    finally:
+        setup.kill()
+        setup.wait()
+        wait_for_wine(desktop)
+    return None
+
+
 def run(work, options):
     results = [check_zip(options)]
     build = os.path.dirname(os.path.abspath(options.setup))
@@ -507,4 +579,12 @@ def run(work, options):
             failure = str(error)
         results.append(("run without /S, the installer opens its window titled Tessaro Setup "
                         "(installer-first-page.png)", failure))
+        for language, title, welcome in LANGUAGES:
+            try:
+                failure = speaks(desktop, options, language, title, welcome)
+            except (DesktopError, subprocess.TimeoutExpired, OSError) as error:
+                failure = str(error)
+            results.append(("for a user whose Windows speaks %s, the installer's window is titled %s and "
+                            "its welcome opens %r" % (language, title, welcome.format(version=options.version)),
+                            failure))
     return results
