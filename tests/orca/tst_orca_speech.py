@@ -784,10 +784,11 @@ class Catalogue:
             source = message.findtext("source")
             translation = message.find("translation")
             forms = translation.findall("numerusform")
+            # An untranslated text is shown, and said, as its English source, as Qt does.
             if forms:
-                self.plurals[source] = [f.text for f in forms]
+                self.plurals[source] = [f.text or source for f in forms]
             else:
-                self.texts[source] = translation.text
+                self.texts[source] = translation.text or source
 
     def __call__(self, source, *arguments):
         """The translation with %1, %2, ... filled in."""
@@ -827,7 +828,8 @@ class GermanPlay(Play):
         start = tr("Level %1, %2, %3", 1, tr.count("%n lit", 5), tr.count("%n life(s)", START_LIVES))
         checks = [says_text(start, "says the start: %s" % start),
                   says_not(ENGLISH_WORDS, "says none of the game's English words")]
-        self.steps.append({"step": "de: start", "keys": [], "at": 0, "said": texts,
+        self.steps.append({"step": "de: start", "keys": [],
+                           "at": round(time.monotonic() - self.started), "said": texts,
                            "checks": [(c.description, bool(c.holds(texts))) for c in checks]})
         report_step(self.steps[-1])
         first = self.steps[-1]
