@@ -222,15 +222,33 @@ class OrcaDesktop(xdesktop.XDesktop):
                    and any(e["text"].startswith("Screen reader on") for e in self.speech.read()),
                    60, "Orca did not start")
 
-    def start_game(self, title):
+    def start_game(self, title, language=None, log="game.log"):
+        """The game, in the desktop's language, or with LANG set to `language` (LANGUAGE, LC_ALL
+        and LC_MESSAGES unset, as a player's desktop in that language has them)."""
         mark = self.speech.mark()
+        env = self.env
+        if language:
+            env = {k: v for k, v in self.env.items()
+                   if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+            env["LANG"] = language
         # Its own messages go to a file: Qt's accessibility bridge complains loudly on a busy
         # machine when Orca is slow to answer about a key.
-        game_log = self.open_log("game.log")
-        game = self.spawn("the game", [self.game], stdout=game_log, stderr=subprocess.STDOUT)
+        game_log = self.open_log(log)
+        game = self.spawn("the game", [self.game], stdout=game_log, stderr=subprocess.STDOUT,
+                          env=env)
         window = wait_until(lambda: self.alive("the game", game) and self.window(title), 60,
                             "the game's window did not show")
         return game, window, mark
+
+    def end_game(self, game, title):
+        """Closes the game as the desktop closes a window, and waits until it is gone."""
+        game.terminate()
+        try:
+            game.wait(30)
+        except subprocess.TimeoutExpired:
+            game.kill()
+            game.wait()
+        self.wait_for_no_window(title)
 
     # The player's hands ----------------------------------------------------------------------
 

@@ -65,9 +65,11 @@ def _centre(accessible):
 
 
 class GameProbe:
-    def __init__(self, pid):
+    def __init__(self, pid, board_name="Board"):
+        """board_name: the board's accessible name in the game's language."""
         Atspi.init()
         self.pid = pid
+        self.board_name = board_name
         self._app = None
         self._board = None
         self._status_bar = None
@@ -101,7 +103,7 @@ class GameProbe:
         if self._board is None:
             # Whatever its role, the board answers as a table of tiles.
             self._board = next((a for a in self.walk()
-                                if _name(a) == "Board" and "Table" in _interfaces(a)), None)
+                                if _name(a) == self.board_name and "Table" in _interfaces(a)), None)
         return self._board
 
     def tiles(self):

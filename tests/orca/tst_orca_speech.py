@@ -8,7 +8,10 @@ a password, up to the credits after the last level. After each step it checks th
 what the player needs to hear, and it writes down everything Orca said.
 
   tst_orca_speech.py --game build/release/tessaro --solver build/release/tools/solve/tessaro_solve
-      [--work DIR] [--until STEP] [--orca-debug FILE]
+      [--work DIR] [--until STEP] [--language all|en|de] [--orca-debug FILE]
+
+With --language de it plays only level 1 with the game in German (LANG=de_DE.UTF-8), and checks
+Orca's words against the German catalogue; the default plays the English game, then that.
 
 The exit code is 0 when every check passed, 1 when any failed, 2 when the desktop or the game
 did not do what the test needed to go on.
@@ -22,6 +25,7 @@ import subprocess
 import sys
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 # The source folder stays as it is: no compiled modules are left beside the scripts.
 sys.dont_write_bytecode = True
@@ -760,6 +764,123 @@ class Play:
                   after=lambda: self.desktop.wait_for_no_window(MESSAGE_TITLE))
 
 
+# Level 1 in another language ----------------------------------------------------------------
+
+CATALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "i18n")
+# The game's words that must not be heard once it speaks another language.
+ENGLISH_WORDS = r"\blit\b|\blives?\b|\bLevel complete\b|\bRow \d|\bcolumn \d|\btiles? changed\b"
+
+
+class Catalogue:
+    """The game's texts in one language, read from its Qt catalogue (i18n/tessaro_LL.ts), so that
+    the test hears the words the translators wrote, not a copy of them."""
+
+    def __init__(self, language):
+        self.language = language
+        self.texts = {}
+        self.plurals = {}
+        root = ElementTree.parse(os.path.join(CATALOGUES, "tessaro_%s.ts" % language)).getroot()
+        for message in root.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            forms = translation.findall("numerusform")
+            # An untranslated text is shown, and said, as its English source, as Qt does.
+            if forms:
+                self.plurals[source] = [f.text or source for f in forms]
+            else:
+                self.texts[source] = translation.text or source
+
+    def __call__(self, source, *arguments):
+        """The translation with %1, %2, ... filled in."""
+        text = self.texts[source]
+        for k, argument in reversed(list(enumerate(arguments, 1))):
+            text = text.replace("%%%d" % k, str(argument))
+        return text
+
+    def count(self, source, n):
+        # German's plural: one form for 1, the other for every other number.
+        if self.language != "de":
+            raise ValueError("no plural rule for %s" % self.language)
+        return self.plurals[source][0 if n == 1 else 1].replace("%n", str(n))
+
+
+def says_text(text, description):
+    """The text word for word, however Orca spaced it."""
+    wanted = " ".join(text.split())
+    return Check(description, lambda texts: wanted in " ".join(" ".join(texts).split()))
+
+
+class GermanPlay(Play):
+    """Level 1 solved by keys, with the game in German (LANG=de_DE.UTF-8): the start, the first
+    key's tile and help, a press and the press back, and the solving press, in the catalogue's
+    words, and none of the game's English ones."""
+
+    LANGUAGE = "de_DE.UTF-8"
+
+    def __init__(self, desktop, probe, solutions, until, words):
+        super().__init__(desktop, probe, solutions, until)
+        self.words = words
+
+    def play(self, start_mark):
+        tr = self.words
+        self.settle()
+        texts = spoken(self.speech.since(start_mark))
+        start = tr("Level %1, %2, %3", 1, tr.count("%n lit", 5), tr.count("%n life(s)", START_LIVES))
+        checks = [says_text(start, "says the start: %s" % start),
+                  says_not(ENGLISH_WORDS, "says none of the game's English words")]
+        self.steps.append({"step": "de: start", "keys": [],
+                           "at": round(time.monotonic() - self.started), "said": texts,
+                           "checks": [(c.description, bool(c.holds(texts))) for c in checks]})
+        report_step(self.steps[-1])
+        first = self.steps[-1]
+
+        tiles = self.tiles()
+        centre = self.tile(CENTRE, "lit")
+        goal = tr("Turn every lit tile dark. %1 Control I reads the instructions.",
+                  tr("Arrow keys move on the board, Home and End go to the ends of the row, "
+                     "Page Up and Page Down to the ends of the column, Control Home and Control "
+                     "End to the corners, Space or Enter presses the tile. L reads the lit tiles "
+                     "and the blockers, R those of the row, C those of the column, N goes to the "
+                     "next lit tile, Shift N to the one before, S tells the level, moves and "
+                     "lives."))
+        self.step("de: first arrow", ["Right"], [
+            Check("the game names the centre tile %s" % centre, lambda _: tiles[CENTRE] == centre),
+            says_text(centre, "reads the cursor's tile: %s" % centre),
+            says_text(goal, "says the goal and the keys: %s" % goal)])
+        # A press beside the centre, and the same press again, which puts the board back.
+        beside = CENTRE + 1
+        self.step("de: arrow Right", ["Right"], [
+            says_text(self.tile(beside, "lit"), "reads %s" % self.tile(beside, "lit"))])
+        self.wait_for_game(lambda: self.probe.cursor() == beside, "Right did not move the cursor")
+        for state, lit in (("dark", 6), ("lit", 5)):
+            self.press("de: press beside the centre, now %s" % state, [
+                says_text(tr("%1, %2, %3", tr(state), tr.count("%n tile(s) changed", 5),
+                             tr.count("%n lit", lit)),
+                          "says the tile is %s, 5 changed, %d lit" % (tr(state), lit))])
+        self.step("de: arrow Left", ["Left"], [says_text(centre, "reads %s" % centre)])
+        self.wait_for_game(lambda: self.probe.cursor() == CENTRE, "Left did not move the cursor")
+        self.press("de: the press that solves level 1", [
+            says_text(tr("%1, %2, %3", tr("dark"), tr.count("%n tile(s) changed", 5),
+                         tr.count("%n lit", 0)), "says the tile is dark, 5 changed, none lit"),
+            says(re.escape(tr("Level complete!")), "says %s" % tr("Level complete!"))])
+        heard = [t for s in self.steps[self.steps.index(first):] for t in s["said"]]
+        english = says_not(ENGLISH_WORDS, "no step said the game's English words")
+        self.steps[-1]["checks"].append((english.description, bool(english.holds(heard))))
+        report_step({"step": "de: all of level 1", "keys": [], "said": [],
+                     "at": round(time.monotonic() - self.started),
+                     "checks": self.steps[-1]["checks"][-1:]})
+
+    def tile(self, index, state):
+        tr = self.words
+        return tr("Row %1, column %2, %3", index // BOARD_SIZE + 1, index % BOARD_SIZE + 1,
+                  tr(state))
+
+    def press(self, name, checks):
+        before = self.tiles()
+        self.step(name, ["space"], checks, after=lambda: self.wait_for_game(
+            lambda: self.tiles() != before, "Space did not press the tile"))
+
+
 class StopPlay(Exception):
     """The play ends at the step asked for."""
 
@@ -793,6 +914,8 @@ def main():
     parser.add_argument("--work", default=os.getcwd(),
                         help="where the speech log and the transcript go")
     parser.add_argument("--until", help="stop after the first step whose name matches")
+    parser.add_argument("--language", choices=("all", "en", "de"), default="all",
+                        help="the English game, level 1 in German, or both (the default)")
     parser.add_argument("--orca-debug", help="also write Orca's own debug log to this file")
     options = parser.parse_args()
     for path in ("game", "solver", "work"):
@@ -812,16 +935,32 @@ def main():
     started = time.monotonic()
     try:
         desktop.start()
-        game, _window, start_mark = desktop.start_game(MAIN_TITLE)
         os.environ.update(desktop.env)
         import gameprobe  # the accessibility bus of this desktop, once it runs
-        probe = gameprobe.GameProbe(game.pid)
-        wait_until(probe.board, GAME_TIMEOUT, "the game's board is not on the accessibility bus")
-        play = Play(desktop, probe, solutions, options.until)
-        try:
-            play.play(start_mark)
-        except StopPlay:
-            pass
+        for language in ("en", "de") if options.language == "all" else (options.language,):
+            if play:
+                # The English game is closed; Orca goes on, as on the player's desktop.
+                desktop.end_game(game, MAIN_TITLE)
+            if language == "en":
+                game, _window, start_mark = desktop.start_game(MAIN_TITLE)
+                probe = gameprobe.GameProbe(game.pid)
+                play_next = Play(desktop, probe, solutions, options.until)
+            else:
+                words = Catalogue(language)
+                game, _window, start_mark = desktop.start_game(
+                    MAIN_TITLE, GermanPlay.LANGUAGE, "game-%s.log" % language)
+                probe = gameprobe.GameProbe(game.pid, words("Board"))
+                play_next = GermanPlay(desktop, probe, solutions, options.until, words)
+            wait_until(probe.board, GAME_TIMEOUT,
+                       "the game's board is not on the accessibility bus")
+            if play:
+                play_next.steps = play.steps
+                play_next.by_ear = play.by_ear
+            play = play_next
+            try:
+                play.play(start_mark)
+            except StopPlay:
+                break
         desktop.screenshot(os.path.join(options.work, "orca-end.png"), check=False)
     except Exception as error:  # a program, a bus or the game that did not do its part
         traceback.print_exc()
