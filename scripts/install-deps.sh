@@ -13,7 +13,7 @@ packages=(
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-wayland
     libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-noto-cjk
     libxcb1-dev
     xvfb openbox xdotool x11-utils imagemagick
     orca at-spi2-core dbus-daemon python3-gi gir1.2-atspi-2.0
