@@ -8,6 +8,7 @@
 #include "rules/game.h"
 #include "rules/solver.h"
 #include "ui/access/boardcursor.h"
+#include "ui/words/shownwords.h"
 
 #include <QTest>
 #include <QWindow>
@@ -77,6 +78,8 @@ inline void LoseToTodaysBest(TForm1 &form, ModalAnswerer &answerer)
         PressCtrl(form, Qt::Key_R);
     QTRY_COMPARE(form.Game.Phase(), GamePhase::BestGameShown);
     QVERIFY2(BoardOf(form) == form.Game.Board(), "the tiles do not show the game's board");
-    QVERIFY2(answerer.Shown.size() > told && answerer.Shown.at(told).startsWith(QLatin1String("Game Over!")),
+    const QStringList gameOver = {GameOverMessage(BestOutcome::Beaten), GameOverMessage(BestOutcome::Equalled),
+                                  GameOverMessage(BestOutcome::NotBeaten)};
+    QVERIFY2(answerer.Shown.size() > told && gameOver.contains(answerer.Shown.at(told)),
              "the game over told the player nothing");
 }

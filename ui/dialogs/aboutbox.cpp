@@ -95,6 +95,7 @@ void TAboutBox::BuildContents()
     OKButton = new QPushButton(Shown(AboutOkCaption), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(Zoomed(QRect(92, 188, 75, 25)));
+    FitCaption(OKButton);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -110,10 +111,18 @@ void TAboutBox::BuildPanel()
     ProductName = NewLabel(Panel1, "ProductName", QString::fromUtf16(ApplicationTitle),
                            Zoomed(QPoint(144, 24)));
     Version = NewLabel(Panel1, "Version", Shown(AboutDescription), Zoomed(QPoint(104, 48)));
-    // The line ends inside the panel's bevel, whatever the font at hand.
-    const int roomRight = Panel1->contentsRect().right() - Zoomed(PanelMargin);
-    Version->setFont(FittingFont(Version->font(), {Version->text()}, roomRight - Version->x()));
-    Version->adjustSize();
+    // The line ends inside the panel's bevel, whatever the font at hand; where a language says it
+    // at a length that no narrowing brings onto one line, it goes on over a second.
+    const int room = Panel1->contentsRect().right() - Zoomed(PanelMargin) - Version->x();
+    const QFont designed = Version->font();
+    Version->setFont(FittingFont(designed, {Version->text()}, room));
+    if (LineWidth(Version->font(), Version->text()) <= room) {
+        Version->adjustSize();
+    } else {
+        Version->setFont(designed);
+        Version->setWordWrap(true);
+        Version->resize(room, Version->heightForWidth(room));
+    }
 
     Panel2 = new QFrame(Panel1);
     Panel2->setObjectName(QStringLiteral("Panel2"));

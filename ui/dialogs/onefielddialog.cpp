@@ -4,6 +4,7 @@
 #include "ui/platform/application.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
+#include "ui/widgets/textfit.h"
 #include "ui/words/shownwords.h"
 
 #include <QKeyEvent>
@@ -37,6 +38,7 @@ QLineEdit *TOneFieldDialog::MakeField(const QString &name, TKeyDown keyDown)
     Button1 = new QPushButton(Shown(DialogOkCaption), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(340, 16, 37, 25)));
+    FitCaption(Button1);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, Guarded([this] { accept(); }));
     return FField;

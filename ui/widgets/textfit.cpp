@@ -5,6 +5,10 @@
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -26,11 +30,12 @@ int WidestLine(const QFont &font, const QStringList &lines)
 
 } // namespace
 
-// At the designed size every text keeps the width the windows were laid out by. Zoomed out, the
-// fonts come in sizes between the designed ones, where the parts of a pixel add up to a wrap.
+// At the designed size every text keeps the width the windows were laid out by. Zoomed out, or
+// narrowed, the letters come in widths between whole pixels, where the parts add up to a wrap.
 int LineWidth(const QFont &font, const QString &line)
 {
-    if (DesktopZoom() == 1.0)
+    const bool designed = font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched;
+    if (DesktopZoom() == 1.0 && designed)
         return QFontMetrics(font).horizontalAdvance(line);
     // The last letter may reach past its advance (its right bearing is less than none), and a
     // line that wraps gives it that room too.
@@ -39,9 +44,11 @@ int LineWidth(const QFont &font, const QString &line)
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
+namespace {
+
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
-QFont FittingFont(const QFont &font, const QStringList &lines, int width)
+QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
 {
     const int widest = WidestLine(font, lines);
     if (widest <= width)
@@ -62,4 +69,52 @@ QFont FittingFont(const QFont &font, const QStringList &lines, int width)
             break;
     }
     return narrowed;
+}
+
+} // namespace
+
+int TextHeight(const QFont &font, const QStringList &lines)
+{
+    qsizetype count = lines.size();
+    while (count > 0 && lines[count - 1].trimmed().isEmpty())
+        --count;
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        // A blank line is as tall as the font's own.
+        QTextLayout layout(lines[i].isEmpty() ? QStringLiteral(" ") : lines[i], font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        height += (i > 0 ? leading : 0) + line.height();
+    }
+    return int(std::ceil(height));
+}
+
+QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)
+{
+    QFont fitted = FittingAcross(font, lines, width);
+    while (height > 0 && TextHeight(fitted, lines) > height && fitted.pixelSize() > Zoomed(SmallestFontPixels))
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    return fitted;
+}
+
+void FitCaption(QLabel *label)
+{
+    const QStringList lines = label->text().split(u'\n');
+    const int height = lines.size() > 1 || label->wordWrap() ? label->contentsRect().height() : 0;
+    label->setFont(FittingFont(label->font(), lines, label->contentsRect().width(), height));
+}
+
+// The caption shows without its accelerator mark, underlining its letter instead.
+void FitCaption(QPushButton *button)
+{
+    QString caption = button->text();
+    caption.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    button->setFont(FittingFont(button->font(), {caption}, room.width()));
 }

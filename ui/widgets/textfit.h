@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QStringList>
 
+class QLabel;
+class QPushButton;
+
 // The narrowest stretch a text is drawn at before its font gets smaller instead.
 constexpr int NarrowestStretch = 80;
 constexpr int SmallestFontPixels = 8;
@@ -13,6 +16,17 @@ constexpr int SmallestFontPixels = 8;
 // label that is a part of a pixel too narrow wraps its text or cuts it off.
 int LineWidth(const QFont &font, const QString &line);
 
-// `font` unchanged when every line fits `width` pixels; otherwise narrowed, and if need be made
-// smaller, until they do. Blanks at the end of a line don't count: they never make a line wrap.
-QFont FittingFont(const QFont &font, const QStringList &lines, int width);
+// The pixels `lines` take down, from the top of the first to the foot of the last that is not
+// blank, each as tall as its letters ask: a line of Japanese stands taller than one of Latin.
+int TextHeight(const QFont &font, const QStringList &lines);
+
+// `font` unchanged when every line fits `width` pixels, and the lines together `height` pixels
+// where a height is given; otherwise narrowed, and if need be made smaller, until they do. Blanks
+// at the end of a line don't count: they never make a line wrap.
+QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height = 0);
+
+// A control's words fitted into the place it was laid out with, however long the language makes
+// them: a label's lines across its contents (and down them, for a label of several lines), a
+// button's caption inside its frame.
+void FitCaption(QLabel *label);
+void FitCaption(QPushButton *button);

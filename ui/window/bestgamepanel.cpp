@@ -4,6 +4,7 @@
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
+#include "ui/widgets/textfit.h"
 #include "ui/widgets/panels.h"
 #include "ui/words/shownwords.h"
 
@@ -62,8 +63,7 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     lbLevel = NewLabel(Panel2, "lbLevel", {}, {20, 88, 49, 16}, figure, Qt::AlignCenter);
     lbMoves = NewLabel(Panel2, "lbMoves", {}, {88, 88, 49, 16}, figure, Qt::AlignCenter);
     // The name is as wide as its text up to the panel's inner edge; a second line never shows.
-    lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure,
-                      Qt::AlignLeft | Qt::AlignTop);
+    lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure);
     lbName->setFixedHeight(Zoomed(NameHeight));
     lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - Zoomed(NameLeft));
     // Each caption names the figure under it, for a screen reader that reads a figure alone.
@@ -74,6 +74,9 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     Button1 = new QPushButton(Shown(BestNewGameCaption), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(264, 140, 69, 29)));
+    FitCaption(Button1);
+    for (QLabel *caption : {Label1, Label2, Label3, Label4})
+        FitCaption(caption);
 }
 
 void TBestGamePanel::ShowTodaysBest(int level, int moves, const QString &name)

@@ -44,8 +44,8 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
                         const QRect &place)
 {
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
-    // Each line ends where it was written, whatever font is at hand.
-    text->setFont(FittingFont(text->font(), lines, text->width()));
+    // Each line ends where it was written, whatever font is at hand, and the last shows too.
+    text->setFont(FittingFont(text->font(), lines, text->width(), text->height()));
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -148,6 +148,7 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     Button2 = new QPushButton(Shown(CloseHelpCaption), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(Zoomed(QRect(436, 492, 93, 37)));
+    FitCaption(Button2);
     QObject::connect(Button2, &QPushButton::clicked, Button2, Guarded(closeClicked));
     new TReadOnce(Panel4, Button2, InstructionsSpokenText(MakerName()));
 }

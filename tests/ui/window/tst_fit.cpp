@@ -1,0 +1,178 @@
+// Every window of the game in every language, at the designed size and zoomed out: each text shows
+// whole, none lies over another or across a picture's edge, and in the pseudo-language, whose
+// every text is longer than English and bracketed, no word stays English.
+#include "support/fit.h"
+#include "support/play.h"
+
+#include "ui/dialogs/aboutbox.h"
+#include "ui/dialogs/form2.h"
+#include "ui/platform/application.h"
+#include "ui/platform/desktopfit.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/settings.h"
+#include "ui/platform/translators.h"
+#include "ui/widgets/menustyle.h"
+#include "ui/words/shownwords.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// The zoom of the smallest screen the game is played on: 640 x 480.
+constexpr qreal SmallScreenZoom = 456.0 / 591;
+
+constexpr TLanguage Languages[] = {
+    TLanguage::English, TLanguage::German,  TLanguage::French,   TLanguage::Spanish,
+    TLanguage::Italian, TLanguage::BrazilianPortuguese, TLanguage::Dutch, TLanguage::Polish,
+    TLanguage::Russian, TLanguage::Japanese, TLanguage::SimplifiedChinese, TLanguage::Pseudo};
+
+// What the walk through the game found, each finding under the moment it was seen at.
+class TFindings
+{
+public:
+    explicit TFindings(TLanguage language)
+        : FPseudo(language == TLanguage::Pseudo)
+        , FTranslated(language != TLanguage::English && language != TLanguage::Pseudo)
+    {
+    }
+
+    void Look(const QString &moment, QWidget *window)
+    {
+        QStringList faults = fit::WindowFaults(window);
+        if (FPseudo)
+            faults << fit::EnglishLeft(window, Kept());
+        if (auto *box = qobject_cast<QMessageBox *>(window); box && FTranslated)
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QLatin1String("&Yes"))
+                    faults << QStringLiteral("Qt's button \"%1\" is English").arg(button->text());
+        for (const QString &fault : faults)
+            FFaults << moment + QStringLiteral(": ") + fault;
+    }
+
+    void LookAtMenus(const QMenu *menu, const QRect &screen)
+    {
+        QStringList faults = fit::MenusTooWide(menu, screen);
+        if (FPseudo)
+            faults << fit::EnglishInMenu(menu, Kept());
+        for (const QString &fault : faults)
+            FFaults << QStringLiteral("the menus: ") + fault;
+    }
+
+    QString Report() const { return FFaults.join(u'\n'); }
+    bool Clean() const { return FFaults.isEmpty(); }
+
+private:
+    // The names that every language writes as they are: the game's, its maker's and its people's,
+    // and the web address.
+    static QStringList Kept()
+    {
+        // The longest first, so that a name inside another (the maker's in the address) goes with it.
+        QStringList kept = {QString::fromUtf16(ApplicationTitle), MakerName(), WebAddress(), AuthorName(), TesterName()};
+        std::sort(kept.begin(), kept.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+        return kept;
+    }
+
+    bool FPseudo;
+    bool FTranslated;
+    QStringList FFaults;
+};
+
+} // namespace
+
+class TestFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void everyWindowShowsItsWordsWhole_data();
+    void everyWindowShowsItsWordsWhole();
+};
+
+void TestFit::cleanup()
+{
+    SetDesktopZoom(1.0);
+    UseFontsFor(TLanguage::English);
+}
+
+void TestFit::everyWindowShowsItsWordsWhole_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<qreal>("zoom");
+    for (TLanguage language : Languages) {
+        const QString name = CatalogueName(language).isEmpty() ? QStringLiteral("en") : CatalogueName(language);
+        QTest::newRow(qPrintable(name)) << language << 1.0;
+        QTest::newRow(qPrintable(name + QStringLiteral(" zoomed out"))) << language << SmallScreenZoom;
+    }
+}
+
+// Guards against a translation longer than the place the window has for it (a caption cut off, a
+// line of the instructions pushed out of sight, a label run into its neighbour), against a font
+// whose lines are taller than the Latin ones, and against a text the catalogues never reach.
+// The walk goes where a player goes: the board, the instructions, a solved level, the password's
+// announcement, the questions, the password and name dialogs, a lost game and today's best, the
+// credits and the About box.
+void TestFit::everyWindowShowsItsWordsWhole()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(qreal, zoom);
+    SetDesktopZoom(zoom);
+    UseFontsFor(language);
+    const TTranslators translators(language);
+    TFindings findings(language);
+    GameWindows windows;
+    ModalAnswerer answerer;
+    answerer.Look = [&](QWidget *box) { findings.Look(QStringLiteral("the box \"%1\"").arg(box->windowTitle()), box); };
+    TForm1 &form = windows.Form;
+
+    PressTile(form, 0);
+    findings.Look(QStringLiteral("the board"), &form);
+    findings.LookAtMenus(form.MainMenu1, form.screen()->availableGeometry());
+
+    PressCtrl(form, Qt::Key_I);
+    QVERIFY(form.Panel4->isVisible());
+    findings.Look(QStringLiteral("the instructions"), &form);
+    QTest::mouseClick(form.Button2, Qt::LeftButton);
+
+    SolveOnTheTiles(form);
+    findings.Look(QStringLiteral("a solved level"), &form);
+
+    // The tenth level announces its password; a new game is asked about, and so is a new start,
+    // which asks for that start's password.
+    GoToLevel(form, 10);
+    SolveOnTheTiles(form);
+    answerer.Queue(Answer::No());
+    PressCtrl(form, Qt::Key_N);
+    answerer.Queue(Answer::Yes());
+    answerer.Queue(Answer::Close());
+    form.WhostheWimp1->trigger();
+    QTRY_COMPARE(answerer.Shown.size(), 4);
+
+    GoToLevel(form, 1);
+    LoseToTodaysBest(form, answerer);
+    findings.Look(QStringLiteral("today's best game"), &form);
+
+    ReachTheCredits(form);
+    findings.Look(QStringLiteral("the credits"), &form);
+
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    findings.Look(QStringLiteral("the About box"), AboutBox);
+    AboutBox->hide();
+
+    // Each finding on a line of its own: a failure message is cut short at a thousand letters.
+    if (!findings.Clean())
+        qWarning("%s", qPrintable(findings.Report()));
+    QVERIFY2(findings.Clean(), "the findings are listed above");
+}
+
+// The real application object and the game's own style, as the program has them.
+int main(int argc, char **argv)
+{
+    TApplication application(argc, argv);
+    QApplication::setStyle(new TMenuStyle);
+    TestFit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fit.moc"
