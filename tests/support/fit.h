@@ -155,6 +155,7 @@ struct TTextPlace
     QRectF Ink;
     QRectF Room;
     QString Text;
+    QRectF Clip; // where the letters are drawn whole: inside a label's frame, a button's bevel
 };
 
 inline std::optional<TTextPlace> TextPlace(const QWidget *control)
@@ -171,7 +172,9 @@ inline std::optional<TTextPlace> TextPlace(const QWidget *control)
         const qreal margin = label->margin() + indent;
         room.adjust(alignment & Qt::AlignLeft ? margin : 0, alignment & Qt::AlignTop ? margin : 0,
                     alignment & Qt::AlignRight ? -margin : 0, alignment & Qt::AlignBottom ? -margin : 0);
-        return TTextPlace{InkOf(text, label->font(), room, alignment, label->wordWrap()), room, text};
+        const int frame = label->frameWidth();
+        return TTextPlace{InkOf(text, label->font(), room, alignment, label->wordWrap()), room, text,
+                          QRectF(label->rect().adjusted(frame, frame, -frame, -frame))};
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         const QString text = ShownCaption(button->text());
@@ -181,7 +184,7 @@ inline std::optional<TTextPlace> TextPlace(const QWidget *control)
         option.initFrom(button);
         option.text = button->text();
         const QRectF room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        return TTextPlace{InkOf(text, button->font(), room, Qt::AlignCenter, false), room, text};
+        return TTextPlace{InkOf(text, button->font(), room, Qt::AlignCenter, false), room, text, room};
     }
     return std::nullopt;
 }
@@ -202,7 +205,7 @@ inline QStringList CutTexts(const QWidget *window)
         const std::optional<TTextPlace> place = TextPlace(control);
         if (!place)
             continue;
-        const QRectF shown = ShownPart(control, place->Room);
+        const QRectF shown = ShownPart(control, place->Clip);
         if (!Holds(shown, place->Ink))
             faults << QStringLiteral("%1 cuts off \"%2\" (its letters take %3, it shows %4)")
                           .arg(NameOf(control), place->Text, Described(place->Ink), Described(shown));

@@ -47,7 +47,7 @@ QLabel *NewWrappedLabel(QWidget *parent, const char *name, const QString &text, 
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(Zoomed(place));
-    label->setFont(FittingFont(label->font(), {text}, label->width()));
+    FitCaption(label);
     return label;
 }
 
@@ -121,6 +121,7 @@ void TAboutBox::BuildPanel()
     } else {
         Version->setFont(designed);
         Version->setWordWrap(true);
+        MakeRoomForAccents(Version);
         Version->resize(room, Version->heightForWidth(room));
     }
 

@@ -1,11 +1,20 @@
 // The game's own message boxes, titled "Message from Tessaro".
 #include "ui/dialogs/messages.h"
 
+#include "ui/widgets/textfit.h"
 #include "ui/words/shownwords.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace {
+
+// A message that starts with an accented capital keeps its accent whole.
+void KeepAccents(QMessageBox &box)
+{
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+        MakeRoomForAccents(label);
+}
 
 // The box is over the window that asked; without a window manager nobody else hands the
 // keyboard back to it.
@@ -22,6 +31,7 @@ int ExecBox(QMessageBox &box, QWidget *parent)
 void ShowGameMessage(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, MessageTitle(), text, QMessageBox::Ok, parent);
+    KeepAccents(box);
     ExecBox(box, parent);
 }
 
@@ -29,5 +39,6 @@ bool AskGameQuestion(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, MessageTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     parent);
+    KeepAccents(box);
     return ExecBox(box, parent) == QMessageBox::Yes;
 }

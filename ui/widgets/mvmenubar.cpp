@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -12,6 +13,9 @@
 #include <algorithm>
 
 namespace {
+
+// Smaller than this a title is no longer read at a glance.
+constexpr int MinimumTitlePixels = 7;
 
 bool CanOpen(const QAction *title)
 {
@@ -61,12 +65,28 @@ void MVMenuBar::resizeEvent(QResizeEvent *event)
 {
     if (!FStyleMargins)
         FStyleMargins = layout()->contentsMargins();
+    FitTitles();
     const int room = std::max(0, (height() - FTitles->sizeHint().height()) / 2);
     QMargins margins = *FStyleMargins;
     margins.setTop(std::min(margins.top(), room));
     margins.setBottom(std::min(margins.bottom(), room));
     layout()->setContentsMargins(margins);
     QToolBar::resizeEvent(event);
+}
+
+// Titles whose letters stand taller than the strip inside its frame, as Japanese ones do in a game
+// zoomed out, come a size smaller until they show whole.
+void MVMenuBar::FitTitles()
+{
+    const int room = height() - 2 * style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this);
+    QFont font = FTitles->font();
+    while (FTitles->sizeHint().height() > room) {
+        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        if (pixels <= MinimumTitlePixels)
+            break;
+        font.setPixelSize(pixels - 1);
+        FTitles->setFont(font);
+    }
 }
 
 QMenu *MVMenuBar::Menu() const

@@ -44,6 +44,7 @@ private:
     void AddButtons();
     void LeaveMenuMode();
     bool StepOpenMenu(int key);
+    void FitTitles();
 
     QPointer<QMenu> FMenu;
     QMenuBar *FTitles;

@@ -4,6 +4,7 @@
 #include "ui/platform/desktopfit.h"
 
 #include <QFontMetrics>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -30,17 +31,15 @@ int WidestLine(const QFont &font, const QStringList &lines)
 
 } // namespace
 
-// At the designed size every text keeps the width the windows were laid out by. Zoomed out, or
-// narrowed, the letters come in widths between whole pixels, where the parts add up to a wrap.
+// The letters come in widths between whole pixels, where the parts add up to a wrap, or to the
+// last letter's edge cut off.
 int LineWidth(const QFont &font, const QString &line)
 {
-    const bool designed = font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched;
-    if (DesktopZoom() == 1.0 && designed)
-        return QFontMetrics(font).horizontalAdvance(line);
-    // The last letter may reach past its advance (its right bearing is less than none), and a
-    // line that wraps gives it that room too.
+    // The first and last letters may reach past their advances (a bearing less than none), and a
+    // line that wraps gives them that room too.
     const QFontMetricsF metrics(font);
-    const qreal overhang = line.isEmpty() ? 0.0 : std::max(0.0, -metrics.rightBearing(line.back()));
+    const qreal overhang = line.isEmpty() ? 0.0
+        : std::max(0.0, -metrics.leftBearing(line.front())) + std::max(0.0, -metrics.rightBearing(line.back()));
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
@@ -63,6 +62,8 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
             return narrowed;
     }
     // The smallest font is smaller still in a game zoomed out.
+    if (narrowed.pixelSize() <= 0)
+        narrowed.setPixelSize(QFontInfo(font).pixelSize());
     while (narrowed.pixelSize() > Zoomed(SmallestFontPixels)) {
         narrowed.setPixelSize(narrowed.pixelSize() - 1);
         if (WidestLine(narrowed, lines) <= width)
@@ -95,9 +96,36 @@ int TextHeight(const QFont &font, const QStringList &lines)
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)
 {
     QFont fitted = FittingAcross(font, lines, width);
-    while (height > 0 && TextHeight(fitted, lines) > height && fitted.pixelSize() > Zoomed(SmallestFontPixels))
-        fitted.setPixelSize(fitted.pixelSize() - 1);
+    while (height > 0 && TextHeight(fitted, lines) > height) {
+        const int pixels = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontInfo(fitted).pixelSize();
+        if (pixels <= Zoomed(SmallestFontPixels))
+            break;
+        fitted.setPixelSize(pixels - 1);
+    }
     return fitted;
+}
+
+int AccentsAbove(const QFont &font, const QString &text)
+{
+    const QString first = text.section(u'\n', 0, 0);
+    if (first.trimmed().isEmpty())
+        return 0;
+    QTextLayout layout(first, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    const qreal top = QFontMetricsF(font).tightBoundingRect(first).top();
+    return std::max(0, int(std::ceil(-top - line.ascent())));
+}
+
+void MakeRoomForAccents(QLabel *label)
+{
+    if (const int above = AccentsAbove(label->font(), label->text()); above > 0) {
+        QMargins margins = label->contentsMargins();
+        margins.setTop(std::max(margins.top(), above));
+        label->setContentsMargins(margins);
+    }
 }
 
 void FitCaption(QLabel *label)
@@ -105,6 +133,8 @@ void FitCaption(QLabel *label)
     const QStringList lines = label->text().split(u'\n');
     const int height = lines.size() > 1 || label->wordWrap() ? label->contentsRect().height() : 0;
     label->setFont(FittingFont(label->font(), lines, label->contentsRect().width(), height));
+    if (label->alignment() & Qt::AlignTop)
+        MakeRoomForAccents(label);
 }
 
 // The caption shows without its accelerator mark, underlining its letter instead.
@@ -116,5 +146,6 @@ void FitCaption(QPushButton *button)
     option.initFrom(button);
     option.text = button->text();
     const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-    button->setFont(FittingFont(button->font(), {caption}, room.width()));
+    // A pixel kept clear of the bevel on either side, for the letters' soft edges.
+    button->setFont(FittingFont(button->font(), {caption}, room.width() - 2));
 }

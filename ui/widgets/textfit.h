@@ -25,6 +25,12 @@ int TextHeight(const QFont &font, const QStringList &lines);
 // at the end of a line don't count: they never make a line wrap.
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height = 0);
 
+// How many pixels the first line of `text` reaches above the top of its line, as the accent over
+// a capital may (Á, Ü); none for most.
+int AccentsAbove(const QFont &font, const QString &text);
+// A label drawn from its top would cut those pixels off: its contents start that much lower.
+void MakeRoomForAccents(QLabel *label);
+
 // A control's words fitted into the place it was laid out with, however long the language makes
 // them: a label's lines across its contents (and down them, for a label of several lines), a
 // button's caption inside its frame.

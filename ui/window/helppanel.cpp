@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +56,20 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     text->setPalette(colours);
     text->setEnabled(false);
     return text;
+}
+
+// The arrow between the pictures narrows to fit its place; where no narrowing brings it in, it
+// grows about its middle into the room between them.
+void FitBetween(QLabel *arrow, const QWidget *before, const QWidget *after)
+{
+    arrow->setFont(FittingFont(arrow->font(), {arrow->text()}, arrow->width()));
+    const int needed = LineWidth(arrow->font(), arrow->text());
+    if (needed <= arrow->width())
+        return;
+    const int left = before->geometry().right() + 1, right = after->x();
+    const int width = std::min(needed, right - left);
+    const int middle = arrow->x() + arrow->width() / 2;
+    arrow->setGeometry(std::clamp(middle - width / 2, left, right - width), arrow->y(), width, arrow->height());
 }
 
 // An example picture, its black background left out.
@@ -125,7 +140,7 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
     Image15 = NewExample(Panel4, "Image15", QStringLiteral("example_after"), {232, 212});
     NamePicture(Image15, Spoken(ExampleAfterName));
     Label15 = NewLabel(Panel4, "Label15", Shown(ExampleArrow), {116, 236, 88, 16});
-    Label15->setFont(FittingFont(Label15->font(), {Label15->text()}, Label15->width()));
+    FitBetween(Label15, Image14, Image15);
     // The arrows point from one picture to the other; read aloud they are only punctuation.
     Label15->setAccessibleName(Spoken(ExampleArrowName));
 
