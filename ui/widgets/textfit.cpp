@@ -90,7 +90,7 @@ int TextHeight(const QFont &font, const QStringList &lines)
         layout.endLayout();
         height += (i > 0 ? leading : 0) + line.height();
     }
-    return int(std::ceil(height));
+    return int(std::ceil(height)) + (count > 0 ? AccentsAbove(font, lines.first()) : 0);
 }
 
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)

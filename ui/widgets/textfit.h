@@ -17,7 +17,8 @@ constexpr int SmallestFontPixels = 8;
 int LineWidth(const QFont &font, const QString &line);
 
 // The pixels `lines` take down, from the top of the first to the foot of the last that is not
-// blank, each as tall as its letters ask: a line of Japanese stands taller than one of Latin.
+// blank, each as tall as its letters ask: a line of Japanese stands taller than one of Latin, and
+// a capital's accent may reach above the first.
 int TextHeight(const QFont &font, const QStringList &lines);
 
 // `font` unchanged when every line fits `width` pixels, and the lines together `height` pixels

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -63,7 +64,8 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     lbLevel = NewLabel(Panel2, "lbLevel", {}, {20, 88, 49, 16}, figure, Qt::AlignCenter);
     lbMoves = NewLabel(Panel2, "lbMoves", {}, {88, 88, 49, 16}, figure, Qt::AlignCenter);
     // The name is as wide as its text up to the panel's inner edge; a second line never shows.
-    lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure);
+    lbName = NewLabel(Panel2, "lbName", {}, {NameLeft, NameTop, 0, NameHeight}, figure,
+                      Qt::AlignLeft | Qt::AlignTop);
     lbName->setFixedHeight(Zoomed(NameHeight));
     lbName->setMaximumWidth(Panel2->contentsRect().right() + 1 - Zoomed(NameLeft));
     // Each caption names the figure under it, for a screen reader that reads a figure alone.
@@ -81,7 +83,12 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
 
 void TBestGamePanel::ShowTodaysBest(int level, int moves, const QString &name)
 {
+    // However tall its letters, the name shows whole in its line: it is never wider than it is.
     lbName->setText(name);
+    lbName->setContentsMargins({});
+    lbName->setFont(FittingFont(MonoFont(FigurePixels), {name}, std::numeric_limits<int>::max() / 2,
+                                lbName->height()));
+    MakeRoomForAccents(lbName);
     lbName->adjustSize();
     lbMoves->setText(QString::number(moves));
     lbLevel->setText(QString::number(level));

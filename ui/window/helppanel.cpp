@@ -47,6 +47,7 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
     // Each line ends where it was written, whatever font is at hand, and the last shows too.
     text->setFont(FittingFont(text->font(), lines, text->width(), text->height()));
+    MakeRoomForAccents(text);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);

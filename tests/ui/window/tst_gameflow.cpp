@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString NewGameQuestion = QStringLiteral("Are You Sure You Wish To Start A New Game?");
+const QString AskedAboutANewGame = QStringLiteral("Are You Sure You Wish To Start A New Game?");
 const QString QuitQuestion =
     QStringLiteral("Changing the difficulty level requires starting a new game\n"
                    "Are you sure you want to quit the current game?");
@@ -184,7 +184,7 @@ void TestGameFlow::tenthLevelAnnouncesItsPasswordAndMovesTheMarkAfterwards()
 
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
-    QCOMPARE(answerer.Shown, (QStringList{announcement, announcement, NewGameQuestion}));
+    QCOMPARE(answerer.Shown, (QStringList{announcement, announcement, AskedAboutANewGame}));
     QCOMPARE(form.Game.State().CurrentLevel, level + 1);
     QCOMPARE(DesignOf(BoardOf(form)), Design(level + 1));
     QCOMPARE(CheckedEntry(form), entry);
@@ -210,7 +210,7 @@ void TestGameFlow::lastLevelShowsTheCreditsAndGoesNoFurther()
 
     answerer.Queue(Answer::Yes());
     PressCtrl(form, Qt::Key_N);
-    QCOMPARE(answerer.Shown, QStringList{NewGameQuestion});
+    QCOMPARE(answerer.Shown, QStringList{AskedAboutANewGame});
     QCOMPARE(form.Game.State().CurrentLevel, 41);
     QCOMPARE(DesignOf(BoardOf(form)), Design(41));
     QVERIFY(!form.Panel3->isVisible());
@@ -230,11 +230,11 @@ void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress_data()
     QTest::newRow("level 20 unplayed, Ctrl+N")
         << 20 << false << true << true << QStringList() << 21;
     QTest::newRow("level 20 played, Yes, Ctrl+N")
-        << 20 << true << true << true << QStringList{NewGameQuestion} << 21;
+        << 20 << true << true << true << QStringList{AskedAboutANewGame} << 21;
     QTest::newRow("level 9 played, Yes, menu")
-        << 9 << true << true << false << QStringList{NewGameQuestion} << 1;
+        << 9 << true << true << false << QStringList{AskedAboutANewGame} << 1;
     QTest::newRow("level 20 played, No, menu")
-        << 20 << true << false << false << QStringList{NewGameQuestion} << 0;
+        << 20 << true << false << false << QStringList{AskedAboutANewGame} << 0;
 }
 
 void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress()
@@ -319,7 +319,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
 
     answerer.Queue(Answer::Yes());
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog, NewGameQuestion}));
+    QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog, AskedAboutANewGame}));
     QVERIFY(!form.Panel2->isVisible());
     QCOMPARE(Status(form), (QStringList{"Level : 1", "Moves : 0", "Lives : 3"}));
     QCOMPARE(Restart(form), QStringLiteral("on"));

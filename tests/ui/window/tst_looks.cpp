@@ -685,7 +685,7 @@ void TestLooks::fittingFontNarrowsOnlyTextThatOverflows()
         for (QString line : lines) {
             while (line.endsWith(u' '))
                 line.chop(1);
-            most = qMax(most, QFontMetrics(f).horizontalAdvance(line));
+            most = qMax(most, LineWidth(f, line));
         }
         return most;
     };
