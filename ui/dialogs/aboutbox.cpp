@@ -98,6 +98,25 @@ void TAboutBox::BuildContents()
     FitCaption(OKButton);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    MakeRoomForASecondLine(Label4);
+}
+
+// A language that says the invitation at a length no narrowing brings onto one line gets a second
+// line for it: what lies below moves down, and the panel and the box grow by as much.
+void TAboutBox::MakeRoomForASecondLine(QLabel *line)
+{
+    const int needed = line->heightForWidth(line->width());
+    const int extra = needed - line->height();
+    if (extra <= 0)
+        return;
+    const int below = line->geometry().bottom();
+    for (QWidget *control : Panel1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (control->y() > below)
+            control->move(control->x(), control->y() + extra);
+    line->resize(line->width(), needed);
+    Panel1->resize(Panel1->width(), Panel1->height() + extra);
+    OKButton->move(OKButton->x(), OKButton->y() + extra);
+    setFixedSize(width(), height() + extra);
 }
 
 // The framed panel with the game's name and its small picture.

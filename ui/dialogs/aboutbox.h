@@ -39,6 +39,7 @@ private:
     void BuildContents();
     void BuildPanel();
     void BuildMakerLines();
+    void MakeRoomForASecondLine(QLabel *line);
 
     bool FShownBefore = false;
 };
