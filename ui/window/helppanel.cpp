@@ -59,6 +59,21 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     return text;
 }
 
+// The text above the example and the text below it read at one size: the smaller of the two that
+// their lines were fitted to, which fits the other's lines too.
+void ReadAtOneSize(QLabel *above, QLabel *below)
+{
+    const auto size = [](const QFont &font) {
+        return std::pair(font.pixelSize(), font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch());
+    };
+    if (size(above->font()) < size(below->font()))
+        below->setFont(above->font());
+    else
+        above->setFont(below->font());
+    MakeRoomForAccents(above);
+    MakeRoomForAccents(below);
+}
+
 // The arrow between the pictures narrows to fit its place; where no narrowing brings it in, it
 // grows about its middle into the room between them.
 void FitBetween(QLabel *arrow, const QWidget *before, const QWidget *after)
@@ -160,6 +175,7 @@ void THelpPanel::BuildInstructions(const std::function<void()> &makerClicked,
         NewReadOnlyText(Panel4, "RichEdit1", InstructionLines(), {TextLeft, 20, TextWidth, 185});
     RichEdit2 =
         NewReadOnlyText(Panel4, "RichEdit2", ClosingLines(), {TextLeft, 300, TextWidth, 81});
+    ReadAtOneSize(RichEdit1, RichEdit2);
 
     Button2 = new QPushButton(Shown(CloseHelpCaption), Panel4);
     Button2->setObjectName(QStringLiteral("Button2"));
