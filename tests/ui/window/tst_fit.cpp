@@ -158,6 +158,12 @@ void TestFit::everyWindowShowsItsWordsWhole()
     AboutBox->show();
     QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
     findings.Look(QStringLiteral("the About box"), AboutBox);
+    // With no browser to open the maker's page (the offscreen desktop has none), a box gives its
+    // address.
+    const qsizetype told = answerer.Shown.size();
+    QTest::mouseClick(AboutBox->Label1, Qt::LeftButton);
+    QTRY_COMPARE(answerer.Shown.size(), told + 1);
+    QCOMPARE(answerer.Shown.last(), NoBrowserText(WebPage()));
     AboutBox->hide();
 
     // Each finding on a line of its own: a failure message is cut short at a thousand letters.
