@@ -7,7 +7,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QApplication>
+
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -19,7 +19,7 @@
 #include <QStyleOptionButton>
 #include <QTextLayout>
 #include <QTextDocument>
-#include <cmath>
+#include <optional>
 
 namespace fit {
 

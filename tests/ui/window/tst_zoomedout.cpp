@@ -1,6 +1,7 @@
 // The game zoomed out, as on a desktop too small for its window: every control keeps its designed
 // place at the smaller size, every text shows whole, a press lands on the tile that shows there,
 // and the pictures are the ones with twice the pixels, drawn smaller.
+#include "support/fit.h"
 #include "support/fixture.h"
 #include "support/play.h"
 
@@ -8,51 +9,12 @@
 #include "ui/platform/desktopfit.h"
 #include "ui/widgets/menustyle.h"
 
-#include <QFontMetricsF>
-#include <QLabel>
 #include <cmath>
 
 namespace {
 
 // The zoom of the smallest screen the game is played on: 640 x 480.
 constexpr qreal SmallScreenZoom = 456.0 / 591;
-
-// Everything that lies outside what holds it, or a text that its label cuts off, named for the
-// failure message.
-QStringList OutOfPlace(const QWidget *holder)
-{
-    QStringList faults;
-    for (const QWidget *control : holder->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (control->isWindow() || !control->isVisible())
-            continue;
-        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
-                                                             : control->objectName();
-        // The strips at the top and the foot are a third of the outer width each, frame and all,
-        // and go past the window's right edge by design.
-        const bool strip = holder->objectName() == QLatin1String("ControlBar1")
-            || holder->objectName() == QLatin1String("StatusBar1");
-        QRect place = control->geometry();
-        if (strip)
-            place.setRight(std::min(place.right(), holder->rect().right()));
-        if (!holder->rect().contains(place))
-            faults << QStringLiteral("%1 runs out of %2 (%3, %4 %5 x %6 in %7 x %8)")
-                          .arg(name, holder->objectName())
-                          .arg(control->x()).arg(control->y()).arg(control->width()).arg(control->height())
-                          .arg(holder->width()).arg(holder->height());
-        if (const auto *label = qobject_cast<const QLabel *>(control); label && !label->text().isEmpty()) {
-            // A text of several paragraphs ends in blank ones; a paragraph alone shows whole.
-            const bool paragraph = !label->text().contains(u'\n');
-            const bool whole = label->wordWrap()
-                ? !paragraph || label->heightForWidth(label->width()) <= label->height()
-                : std::ceil(QFontMetricsF(label->font()).horizontalAdvance(label->text()))
-                    <= label->contentsRect().width();
-            if (!whole)
-                faults << name + QStringLiteral(" cuts off \"") + label->text() + u'"';
-        }
-        faults << OutOfPlace(control);
-    }
-    return faults;
-}
 
 // How far two pictures of one size are apart, as the mean difference in lightness per pixel.
 double Distance(const QImage &a, const QImage &b)
@@ -165,7 +127,7 @@ void TestZoomedOut::everyControlKeepsItsPlaceAndItsTextWhole()
         QCOMPARE(AboutBox->size(), Zoomed(QSize(252, 221)));
     }
     Keep(window, qPrintable(shown));
-    const QStringList faults = OutOfPlace(window);
+    const QStringList faults = fit::OutOfPlace(window) + fit::CutTexts(window);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     AboutBox->hide();
 }
