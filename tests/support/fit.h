@@ -1,5 +1,5 @@
 // What a player would find wrong with how a window's texts sit: a control out of what holds it,
-// a letter cut off or a line hidden, a text over another or over a picture's edge, and in the
+// a letter cut off or a line hidden, a text over another or under a picture, and in the
 // pseudo-language a text that stays English. Each finding is a line for the failure message.
 #pragma once
 
@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-
 #include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -17,8 +16,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyleOptionButton>
-#include <QTextLayout>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <optional>
 
 namespace fit {
