@@ -336,7 +336,7 @@ niveaux réussis.</translation>
     <message>
         <source>COMPLETE!</source>
         <extracomment>The second of the two lines of the banner over a solved level, &quot;LEVEL&quot; above &quot;COMPLETE!&quot;. Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.</extracomment>
-        <translation>TERMINÉ&#xa0;!</translation>
+        <translation>TERMINÉ&#x202f;!</translation>
     </message>
     <message>
         <source>CONGRATULATIONS</source>
