@@ -195,8 +195,9 @@ QImage DrawLevelComplete(const BannerWords &words, int scale)
     PaintStar(painter, QPointF(190, 200), 12, 0);
     PaintStar(painter, QPointF(150, 204), 7, -10);
     PaintStar(painter, QPointF(230, 204), 7, 10);
-    PaintLetters(painter, LetterPaths(words.Level, QRectF(78, 22, 224, 84), Face::Sans, words.ScriptFace), 5.0, 0);
-    PaintLetters(painter, LetterPaths(words.Complete, QRectF(16, 116, 344, 62), Face::Sans, words.ScriptFace), 4.5, 3);
+    const QRectF levelBox(78, 22, 224, 84), completeBox(16, 116, 344, 62);
+    PaintLetters(painter, LetterPaths(words.Level, levelBox, Face::Sans, words.ScriptFace), 5.0, 0);
+    PaintLetters(painter, LetterPaths(words.Complete, completeBox, Face::Sans, words.ScriptFace), 4.5, 3);
     painter.end();
     return OnKey(layer);
 }

@@ -11,12 +11,19 @@ namespace artgen {
 
 namespace {
 
-// The words library carries a catalogue a language, as tessaro_<language>.qm; English's holds
-// only its plural forms.
-constexpr char CatalogueFolder[] = ":/i18n";
-constexpr char CataloguePrefix[] = "tessaro_";
-constexpr char CatalogueSuffix[] = ".qm";
+// English's catalogue holds only its plural forms: the game is written in English.
 constexpr char16_t SourceLanguage[] = u"en";
+
+// The words library carries a catalogue a language, as :/i18n/tessaro_<language>.qm.
+QDir Catalogues()
+{
+    return QDir(QStringLiteral(":/i18n"));
+}
+
+QString CatalogueFile(const QString &language)
+{
+    return QStringLiteral("tessaro_%1.qm").arg(language);
+}
 
 // The art's faces have no Japanese or Chinese characters. Each of the two gets its own face, for
 // they write some of the same characters differently.
@@ -41,10 +48,9 @@ BannerWords TranslatedWords(const QString &language)
 
 QStringList BannerLanguages()
 {
-    const QString prefix = QLatin1String(CataloguePrefix), suffix = QLatin1String(CatalogueSuffix);
     QStringList languages;
-    for (const QString &file : QDir(QLatin1String(CatalogueFolder)).entryList({prefix + u'*' + suffix}, QDir::Files, QDir::Name)) {
-        const QString language = file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
+    for (const QString &file : Catalogues().entryList({CatalogueFile(QStringLiteral("*"))}, QDir::Files, QDir::Name)) {
+        const QString language = file.section(u'_', 1).section(u'.', 0, 0);
         if (language != SourceLanguage)
             languages << language;
     }
@@ -56,9 +62,8 @@ std::optional<BannerWords> BannerWordsIn(const QString &language)
     if (language.isEmpty())
         return TranslatedWords(language);
     QTranslator catalogue;
-    const QString path = QStringLiteral("%1/%2%3%4").arg(QLatin1String(CatalogueFolder), QLatin1String(CataloguePrefix),
-                                                         language, QLatin1String(CatalogueSuffix));
-    if (!catalogue.load(path) || !QCoreApplication::installTranslator(&catalogue))
+    if (!catalogue.load(Catalogues().filePath(CatalogueFile(language)))
+        || !QCoreApplication::installTranslator(&catalogue))
         return std::nullopt;
     // The catalogue leaves the application as it goes.
     return TranslatedWords(language);

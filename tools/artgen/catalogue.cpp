@@ -44,8 +44,10 @@ QList<Picture> BannerPictures(const QString &language, const BannerWords &words)
 {
     const QString folder = language.isEmpty() ? QString() : language + u'/';
     return {
-        {folder + QStringLiteral("level_complete.bmp"), DrawLevelComplete(words), DrawLevelComplete(words, Double)},
-        {folder + QStringLiteral("congratulations.bmp"), DrawCongratulations(words), DrawCongratulations(words, Double)},
+        {folder + QStringLiteral("level_complete.bmp"), DrawLevelComplete(words),
+         DrawLevelComplete(words, Double)},
+        {folder + QStringLiteral("congratulations.bmp"), DrawCongratulations(words),
+         DrawCongratulations(words, Double)},
         {folder + QStringLiteral("game_complete.bmp"), DrawGameComplete(words), DrawGameComplete(words, Double)},
     };
 }
