@@ -1,5 +1,6 @@
 // Tessaro: light out every tile, fifty levels in a row.
 #include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/platformchoice.h"
@@ -13,10 +14,11 @@ int main(int argc, char **argv)
     TPlatformChoice platform(argc, argv);
     TApplication application(argc, argv);
     platform.Started();
-    // The player's language, for every word and every face from the first window on.
+    // The player's language, for every word, every face and every banner from the first window on.
     const TLanguage language = PlayersLanguage();
     TTranslators translators(language);
     UseFontsFor(language);
+    UseArtFor(language);
     // The desktop's style, with the game's own menu marks.
     QApplication::setStyle(new TMenuStyle);
     // On a desktop too small for the game's window the whole game zooms out to fit it.

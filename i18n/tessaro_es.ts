@@ -328,6 +328,26 @@ contraseña.</translation>
         <source>Password for level %1 is: %2</source>
         <translation>La contraseña del nivel %1 es: %2</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>The first of the two lines of the banner over a solved level, &quot;LEVEL&quot; above &quot;COMPLETE!&quot;: together they read as one phrase. Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.</extracomment>
+        <translation>¡NIVEL</translation>
+    </message>
+    <message>
+        <source>COMPLETE!</source>
+        <extracomment>The second of the two lines of the banner over a solved level, &quot;LEVEL&quot; above &quot;COMPLETE!&quot;. Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.</extracomment>
+        <translation>COMPLETADO!</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <extracomment>The banner at the top of the credits after the last level, one line drawn in capitals on a banner of fixed size; a longer text is drawn smaller.</extracomment>
+        <translation>¡ENHORABUENA!</translation>
+    </message>
+    <message>
+        <source>GAME COMPLETE</source>
+        <extracomment>The banner at the foot of the credits after the last level, one line drawn in capitals on a banner of fixed size; a longer text is drawn smaller.</extracomment>
+        <translation>JUEGO COMPLETADO</translation>
+    </message>
 </context>
 <context>
     <name>SpokenWords</name>

@@ -328,6 +328,26 @@ una password.</translation>
         <source>Password for level %1 is: %2</source>
         <translation>La password per il livello %1 è: %2</translation>
     </message>
+    <message>
+        <source>LEVEL</source>
+        <extracomment>The first of the two lines of the banner over a solved level, &quot;LEVEL&quot; above &quot;COMPLETE!&quot;: together they read as one phrase. Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.</extracomment>
+        <translation>LIVELLO</translation>
+    </message>
+    <message>
+        <source>COMPLETE!</source>
+        <extracomment>The second of the two lines of the banner over a solved level, &quot;LEVEL&quot; above &quot;COMPLETE!&quot;. Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.</extracomment>
+        <translation>COMPLETATO!</translation>
+    </message>
+    <message>
+        <source>CONGRATULATIONS</source>
+        <extracomment>The banner at the top of the credits after the last level, one line drawn in capitals on a banner of fixed size; a longer text is drawn smaller.</extracomment>
+        <translation>CONGRATULAZIONI</translation>
+    </message>
+    <message>
+        <source>GAME COMPLETE</source>
+        <extracomment>The banner at the foot of the credits after the last level, one line drawn in capitals on a banner of fixed size; a longer text is drawn smaller.</extracomment>
+        <translation>GIOCO COMPLETATO</translation>
+    </message>
 </context>
 <context>
     <name>SpokenWords</name>

@@ -24,14 +24,28 @@ const QColor OutlineColour(26, 14, 58);
 const QColor RimColour(255, 250, 230);
 const QColor ShadowColour(14, 6, 30);
 
+// A line's outline is at most this share of its letters' size: a long line drawn small keeps
+// its letters' gaps open.
+constexpr double OutlineShare = 0.085;
+
 const QColor LetterColours[] = {QColor(255, 64, 64),  QColor(255, 150, 30),  QColor(255, 222, 40),
                                 QColor(80, 215, 60),  QColor(30, 195, 255),  QColor(80, 110, 255),
                                 QColor(190, 80, 255), QColor(255, 80, 190)};
 
-// The letters of a line of text as separate outlines, sized to fill `box` and centred in it.
-std::vector<QPainterPath> LetterPaths(const QString &text, const QRectF &box, Face face)
+// A line of text as its letters' separate outlines, and the pixel size they are drawn at.
+struct Letters
+{
+    std::vector<QPainterPath> Paths;
+    int PixelSize = 0;
+};
+
+// The letters of a line of text, sized to fill `box` and centred in it, in the art's face or,
+// for characters it lacks, in `scriptFace`.
+Letters LetterPaths(const QString &text, const QRectF &box, Face face, const QString &scriptFace)
 {
     QFont font = ArtFont(face, 100, QFont::Black);
+    if (!scriptFace.isEmpty())
+        font.setFamilies({font.family(), scriptFace});
     QPainterPath whole;
     whole.addText(0, 0, font, text);
     const QRectF natural = whole.boundingRect();
@@ -42,13 +56,13 @@ std::vector<QPainterPath> LetterPaths(const QString &text, const QRectF &box, Fa
     sized.addText(0, 0, font, text);
     const QRectF bounds = sized.boundingRect();
     const QPointF origin = box.center() - bounds.center();
-    std::vector<QPainterPath> letters;
+    Letters letters{{}, font.pixelSize()};
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i).isSpace())
             continue;
         QPainterPath letter;
         letter.addText(origin + QPointF(metrics.horizontalAdvance(text.left(i)), 0), font, text.mid(i, 1));
-        letters.push_back(letter);
+        letters.Paths.push_back(letter);
     }
     return letters;
 }
@@ -94,12 +108,13 @@ void PaintLetterFill(QPainter &painter, const QPainterPath &letter, QColor colou
     painter.restore();
 }
 
-// Glossy outlined letters, each in the next colour of the rainbow from `firstColour` on.
-void PaintLetters(QPainter &painter, const std::vector<QPainterPath> &letters, double outline, int firstColour)
+// Glossy outlined letters, each in the next colour of the rainbow from `firstColour` on, with an
+// outline `outline` wide or thinner for small letters.
+void PaintLetters(QPainter &painter, const Letters &letters, double outline, int firstColour)
 {
-    PaintLetterOutlines(painter, letters, outline);
+    PaintLetterOutlines(painter, letters.Paths, std::min(outline, OutlineShare * letters.PixelSize));
     int index = firstColour;
-    for (const QPainterPath &letter : letters)
+    for (const QPainterPath &letter : letters.Paths)
         PaintLetterFill(painter, letter, LetterColours[std::size_t(index++) % std::size(LetterColours)]);
 }
 
@@ -153,7 +168,7 @@ void NewLayer(QSize size, int scale, QPainter &painter, QImage &layer)
     painter.setRenderHint(QPainter::Antialiasing);
 }
 
-QImage DrawOneLineBanner(QSize size, int scale, const QString &text, int firstColour)
+QImage DrawOneLineBanner(QSize size, int scale, const QString &text, const QString &scriptFace, int firstColour)
 {
     QImage layer;
     QPainter painter;
@@ -161,14 +176,14 @@ QImage DrawOneLineBanner(QSize size, int scale, const QString &text, int firstCo
     const double outline = size.height() * 0.05;
     const QRectF box = QRectF(QPointF(0, 0), QSizeF(size))
                            .adjusted(outline * 2 + 2, outline * 2 + 1, -outline * 2 - 4, -outline * 2 - 3);
-    PaintLetters(painter, LetterPaths(text, box, Face::Sans), outline, firstColour);
+    PaintLetters(painter, LetterPaths(text, box, Face::Sans, scriptFace), outline, firstColour);
     painter.end();
     return OnKey(layer);
 }
 
 } // namespace
 
-QImage DrawLevelComplete(int scale)
+QImage DrawLevelComplete(const BannerWords &words, int scale)
 {
     QImage layer;
     QPainter painter;
@@ -180,20 +195,21 @@ QImage DrawLevelComplete(int scale)
     PaintStar(painter, QPointF(190, 200), 12, 0);
     PaintStar(painter, QPointF(150, 204), 7, -10);
     PaintStar(painter, QPointF(230, 204), 7, 10);
-    PaintLetters(painter, LetterPaths(QStringLiteral("LEVEL"), QRectF(78, 22, 224, 84), Face::Sans), 5.0, 0);
-    PaintLetters(painter, LetterPaths(QStringLiteral("COMPLETE!"), QRectF(16, 116, 344, 62), Face::Sans), 4.5, 3);
+    const QRectF levelBox(78, 22, 224, 84), completeBox(16, 116, 344, 62);
+    PaintLetters(painter, LetterPaths(words.Level, levelBox, Face::Sans, words.ScriptFace), 5.0, 0);
+    PaintLetters(painter, LetterPaths(words.Complete, completeBox, Face::Sans, words.ScriptFace), 4.5, 3);
     painter.end();
     return OnKey(layer);
 }
 
-QImage DrawCongratulations(int scale)
+QImage DrawCongratulations(const BannerWords &words, int scale)
 {
-    return DrawOneLineBanner(CongratulationsSize, scale, QStringLiteral("CONGRATULATIONS"), 0);
+    return DrawOneLineBanner(CongratulationsSize, scale, words.Congratulations, words.ScriptFace, 0);
 }
 
-QImage DrawGameComplete(int scale)
+QImage DrawGameComplete(const BannerWords &words, int scale)
 {
-    return DrawOneLineBanner(GameCompleteSize, scale, QStringLiteral("GAME COMPLETE"), 2);
+    return DrawOneLineBanner(GameCompleteSize, scale, words.GameComplete, words.ScriptFace, 2);
 }
 
 } // namespace artgen

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
+#include <QStringList>
 
 namespace artgen {
 
@@ -9,9 +11,21 @@ namespace artgen {
 // out whatever colour the bottom-left pixel has.
 constexpr QRgb BannerKey = 0xff000000;
 
-// At a scale above 1, each banner has that many pixels for each of its own.
-QImage DrawLevelComplete(int scale = 1);   // 380 x 222
-QImage DrawCongratulations(int scale = 1); // 500 x 60
-QImage DrawGameComplete(int scale = 1);    // 500 x 56
+// What the banners say in one language, and the face that has the characters of its script
+// where the art's own faces lack them (empty for the languages they draw).
+struct BannerWords
+{
+    QString Level;           // the first of the level banner's two lines
+    QString Complete;        // and the second
+    QString Congratulations; // the credits' top banner
+    QString GameComplete;    // and their bottom one
+    QString ScriptFace;
+};
+
+// At a scale above 1, each banner has that many pixels for each of its own. However long its
+// words, they are drawn smaller to stay inside the banner, outline and shadow too.
+QImage DrawLevelComplete(const BannerWords &words, int scale = 1);   // 380 x 222
+QImage DrawCongratulations(const BannerWords &words, int scale = 1); // 500 x 60
+QImage DrawGameComplete(const BannerWords &words, int scale = 1);    // 500 x 56
 
 } // namespace artgen

@@ -1,7 +1,7 @@
 // Lists every picture of ui/art in its file's pixel format, and writes them and the desktop icons.
 #include "catalogue.h"
 
-#include "banners.h"
+#include "bannerwords.h"
 #include "icons.h"
 #include "miniatures.h"
 #include "palette.h"
@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace artgen {
 
@@ -38,6 +39,42 @@ void AddTileSets(QList<Picture> &pictures)
     pictures.append({QStringLiteral("blocker.bmp"), DrawBlocker(), DrawBlocker(Double * TileSize)});
 }
 
+// A language's banners, in the folder named as its catalogue; English's in the art folder.
+QList<Picture> BannerPictures(const QString &language, const BannerWords &words)
+{
+    const QString folder = language.isEmpty() ? QString() : language + u'/';
+    return {
+        {folder + QStringLiteral("level_complete.bmp"), DrawLevelComplete(words),
+         DrawLevelComplete(words, Double)},
+        {folder + QStringLiteral("congratulations.bmp"), DrawCongratulations(words),
+         DrawCongratulations(words, Double)},
+        {folder + QStringLiteral("game_complete.bmp"), DrawGameComplete(words), DrawGameComplete(words, Double)},
+    };
+}
+
+// The pictures of every language with words, English's first.
+bool AddBanners(QList<Picture> &pictures, QString &error)
+{
+    for (const QString &language : QStringList{QString()} + BannerLanguages()) {
+        const std::optional<BannerWords> words = BannerWordsIn(language);
+        if (!words) {
+            error = QStringLiteral("cannot read the catalogue of %1").arg(language);
+            return false;
+        }
+        pictures.append(BannerPictures(language, *words));
+    }
+    return true;
+}
+
+bool WriteImage(const QImage &image, const QString &path, const char *format, QString &error)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()) || !image.save(path, format)) {
+        error = QStringLiteral("cannot write %1").arg(path);
+        return false;
+    }
+    return true;
+}
+
 bool WriteFile(const QString &path, const QByteArray &bytes, QString &error)
 {
     QFile file(path);
@@ -55,14 +92,13 @@ QString DoubleFileName(const QString &fileName)
     return QStringLiteral("%1/%2.png").arg(QLatin1String(DoubleFolder), fileName.section(u'.', 0, 0));
 }
 
-QList<Picture> ArtPictures()
+QList<Picture> ArtPictures(QString &error)
 {
     QList<Picture> pictures;
     AddTileSets(pictures);
     pictures.append({QStringLiteral("side.bmp"), DrawSide(), DrawSide(Double)});
-    pictures.append({QStringLiteral("level_complete.bmp"), DrawLevelComplete(), DrawLevelComplete(Double)});
-    pictures.append({QStringLiteral("congratulations.bmp"), DrawCongratulations(), DrawCongratulations(Double)});
-    pictures.append({QStringLiteral("game_complete.bmp"), DrawGameComplete(), DrawGameComplete(Double)});
+    if (!AddBanners(pictures, error))
+        return {};
     pictures.append({QStringLiteral("example_before.bmp"), DrawExampleBefore(), DrawExampleBefore(Double)});
     pictures.append({QStringLiteral("example_after.bmp"), DrawExampleAfter(), DrawExampleAfter(Double)});
     pictures.append({QStringLiteral("about.bmp"), ToIndexed256(DrawAboutWindow()),
@@ -75,22 +111,16 @@ QList<Picture> ArtPictures()
 
 bool WriteArt(const QString &folder, QString &error)
 {
-    const QDir art(folder);
-    if (!QDir().mkpath(art.filePath(QLatin1String(DoubleFolder)))) {
-        error = QStringLiteral("cannot create %1").arg(art.filePath(QLatin1String(DoubleFolder)));
+    const QList<Picture> pictures = ArtPictures(error);
+    if (pictures.isEmpty())
         return false;
-    }
-    for (const Picture &picture : ArtPictures()) {
-        const QString path = art.filePath(picture.FileName);
-        if (!picture.Image.save(path, "BMP")) {
-            error = QStringLiteral("cannot write %1").arg(path);
+    const QDir art(folder);
+    for (const Picture &picture : pictures) {
+        if (!WriteImage(picture.Image, art.filePath(picture.FileName), "BMP", error))
             return false;
-        }
-        const QString doublePath = art.filePath(DoubleFileName(picture.FileName));
-        if (!picture.Double.isNull() && !picture.Double.save(doublePath, "PNG")) {
-            error = QStringLiteral("cannot write %1").arg(doublePath);
+        if (!picture.Double.isNull()
+            && !WriteImage(picture.Double, art.filePath(DoubleFileName(picture.FileName)), "PNG", error))
             return false;
-        }
     }
     return true;
 }

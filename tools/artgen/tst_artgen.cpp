@@ -1,4 +1,5 @@
-// Checks the drawn artwork against what the game relies on: file formats, contrast and masking.
+// Checks the drawn artwork against what the game relies on: file formats, contrast and masking,
+// and the banners in every language of the game.
 #include "artkit.h"
 #include "catalogue.h"
 #include "icons.h"
@@ -64,11 +65,41 @@ constexpr ExpectedFile ExpectedFiles[] = {
     {"icon16.bmp", 16, 16, 4, 16},
 };
 
+// The pictures with words, drawn again in every language of the game.
+constexpr const char *BannerNames[] = {"level_complete.bmp", "congratulations.bmp", "game_complete.bmp"};
+
+bool IsBanner(const ExpectedFile &file)
+{
+    return std::find_if(std::begin(BannerNames), std::end(BannerNames),
+                        [&file](const char *name) { return qstrcmp(name, file.Name) == 0; })
+           != std::end(BannerNames);
+}
+
+// The languages the game is translated into as the build names them, the pseudo-language too.
+QStringList Languages()
+{
+    return QStringLiteral(TESSARO_ART_LANGUAGES).split(u',');
+}
+
 // Whether a picture has a twice-size version for high-density screens: all but the small
 // program icons, whose 32-pixel picture serves 16 pixels twice over.
 bool HasDouble(const ExpectedFile &file)
 {
     return !QByteArray(file.Name).startsWith("icon");
+}
+
+// Every file the game loads from ui/art, a banner's in each language's folder as well, with
+// what is expected of it.
+QList<std::pair<QString, ExpectedFile>> ExpectedPaths()
+{
+    QList<std::pair<QString, ExpectedFile>> paths;
+    for (const ExpectedFile &file : ExpectedFiles) {
+        paths.append({QString::fromLatin1(file.Name), file});
+        if (IsBanner(file))
+            for (const QString &language : Languages())
+                paths.append({language + u'/' + QString::fromLatin1(file.Name), file});
+    }
+    return paths;
 }
 
 // The largest difference in any channel between two pictures of the same size.
@@ -109,6 +140,8 @@ private slots:
     void blockerLooksUnlikeEveryFace();
     void bannerShowsLettersOnAFlatMaskedBackground_data();
     void bannerShowsLettersOnAFlatMaskedBackground();
+    void bannerIsInEachLanguagesOwnWords_data();
+    void bannerIsInEachLanguagesOwnWords();
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
     void sideFrameIsWholeWhereThePanelShowsIt();
     void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
@@ -139,9 +172,8 @@ void ArtworkTest::everyFileHasItsSizeAndPixelFormat_data()
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("bits");
     QTest::addColumn<int>("paletteEntries");
-    for (const ExpectedFile &file : ExpectedFiles)
-        QTest::newRow(file.Name) << QString::fromLatin1(file.Name) << file.Width << file.Height << file.Bits
-                                 << file.PaletteEntries;
+    for (const auto &[path, file] : ExpectedPaths())
+        QTest::newRow(qPrintable(path)) << path << file.Width << file.Height << file.Bits << file.PaletteEntries;
 }
 
 // Guards against a picture written at the wrong size or in a pixel format the game's loader
@@ -160,20 +192,23 @@ void ArtworkTest::everyFileHasItsSizeAndPixelFormat()
     QCOMPARE(header.PaletteEntries, paletteEntries);
 }
 
-// Guards against a leftover or misnamed picture being packed into the game's resources.
+// Guards against a leftover or misnamed picture being packed into the game's resources, and
+// against a language whose banners were never drawn.
 void ArtworkTest::artFolderHoldsNoOtherFiles()
 {
     QStringList expected;
-    for (const ExpectedFile &file : ExpectedFiles)
-        expected.append(QString::fromLatin1(file.Name));
-    expected.sort();
-    QCOMPARE(QDir(m_art.path()).entryList(QDir::Files, QDir::Name), expected);
-    QStringList doubles;
-    for (const ExpectedFile &file : ExpectedFiles)
+    for (const auto &[path, file] : ExpectedPaths()) {
+        expected.append(path);
         if (HasDouble(file))
-            doubles.append(QFileInfo(DoubleFileName(QString::fromLatin1(file.Name))).fileName());
-    doubles.sort();
-    QCOMPARE(QDir(m_art.filePath(QLatin1String(DoubleFolder))).entryList(QDir::Files, QDir::Name), doubles);
+            expected.append(DoubleFileName(path));
+    }
+    expected.sort();
+    QStringList written;
+    QDirIterator files(m_art.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        written.append(QDir(m_art.path()).relativeFilePath(files.next()));
+    written.sort();
+    QCOMPARE(written, expected);
 }
 
 void ArtworkTest::doublePictureIsTwiceTheSizeInTheSameFormat_data()
@@ -181,10 +216,9 @@ void ArtworkTest::doublePictureIsTwiceTheSizeInTheSameFormat_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("paletteEntries");
-    for (const ExpectedFile &file : ExpectedFiles)
+    for (const auto &[path, file] : ExpectedPaths())
         if (HasDouble(file))
-            QTest::newRow(file.Name) << QString::fromLatin1(file.Name) << QSize(file.Width, file.Height)
-                                     << file.PaletteEntries;
+            QTest::newRow(qPrintable(path)) << path << QSize(file.Width, file.Height) << file.PaletteEntries;
 }
 
 // Guards against a twice-size picture the game would show at the wrong size on a high-density
@@ -243,28 +277,58 @@ void ArtworkTest::blockerLooksUnlikeEveryFace()
 void ArtworkTest::bannerShowsLettersOnAFlatMaskedBackground_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("level complete") << "level_complete.bmp";
-    QTest::newRow("congratulations") << "congratulations.bmp";
-    QTest::newRow("game complete") << "game_complete.bmp";
+    for (const QString &language : QStringList{QString()} + Languages()) {
+        for (const char *banner : BannerNames) {
+            const QString name = (language.isEmpty() ? QString() : language + u'/') + QLatin1String(banner);
+            QTest::newRow(qPrintable(name)) << name;
+            QTest::newRow(qPrintable(DoubleFileName(name))) << DoubleFileName(name);
+        }
+    }
 }
 
 // Guards against a banner that would cover the board with a box (its bottom-left pixel is not
-// the background colour) or show nothing at all once the background is masked out.
+// the background colour) or show nothing at all once the background is masked out, and against
+// letters, their outline or their shadow running over the picture's edge, where the game would
+// cut them off: words too long, or a script drawn in a face that is not fitted.
 void ArtworkTest::bannerShowsLettersOnAFlatMaskedBackground()
 {
     QFETCH(QString, name);
     const QImage banner = Load(name);
     const QRgb key = banner.pixel(0, banner.height() - 1);
     QCOMPARE(key, qRgb(0, 0, 0));
-    QCOMPARE(banner.pixel(0, 0), key);
-    QCOMPARE(banner.pixel(banner.width() - 1, 0), key);
-    QCOMPARE(banner.pixel(banner.width() - 1, banner.height() - 1), key);
+    const int right = banner.width() - 1, bottom = banner.height() - 1;
+    for (int x = 0; x <= right; ++x) {
+        QVERIFY2(banner.pixel(x, 0) == key, qPrintable(QStringLiteral("top edge, column %1").arg(x)));
+        QVERIFY2(banner.pixel(x, bottom) == key, qPrintable(QStringLiteral("bottom edge, column %1").arg(x)));
+    }
+    for (int y = 0; y <= bottom; ++y) {
+        QVERIFY2(banner.pixel(0, y) == key, qPrintable(QStringLiteral("left edge, row %1").arg(y)));
+        QVERIFY2(banner.pixel(right, y) == key, qPrintable(QStringLiteral("right edge, row %1").arg(y)));
+    }
     int shown = 0;
     for (int y = 0; y < banner.height(); ++y)
         for (int x = 0; x < banner.width(); ++x)
             shown += banner.pixel(x, y) != key;
     const double share = double(shown) / (banner.width() * banner.height());
     QVERIFY2(share > 0.2 && share < 0.85, qPrintable(QString::number(share)));
+}
+
+void ArtworkTest::bannerIsInEachLanguagesOwnWords_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Guards against a language's banners drawn with English words, as they are when its catalogue
+// is not read or lacks them.
+void ArtworkTest::bannerIsInEachLanguagesOwnWords()
+{
+    QFETCH(QString, language);
+    for (const char *banner : BannerNames) {
+        const QString name = QLatin1String(banner);
+        QVERIFY2(Load(language + u'/' + name) != Load(name), qPrintable(name));
+    }
 }
 
 // Guards against an instructions picture that shows the wrong tiles changing on a press.
@@ -405,8 +469,7 @@ void ArtworkTest::committedArtIsWhatTheGeneratorDraws()
 {
     constexpr int Tolerance = 3;
     const QDir committed(QStringLiteral(TESSARO_COMMITTED_ART));
-    for (const ExpectedFile &file : ExpectedFiles) {
-        const QString name = QString::fromLatin1(file.Name);
+    for (const auto &[name, file] : ExpectedPaths()) {
         QStringList names{name};
         if (HasDouble(file))
             names.append(DoubleFileName(name));

@@ -3,6 +3,7 @@
 
 #include "ui/platform/desktopfit.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <cmath>
@@ -11,16 +12,32 @@ namespace {
 
 constexpr qreal DoubleArt = 2.0;
 
+// The folder of the player's language's pictures inside each art folder, as its catalogue is
+// named; empty for English.
+QString ArtLanguage;
+
+// A picture of an art folder ("" or "2x/"): the language's own where it has one. Every
+// language's pictures are carried in the program, but only the one looked up is read.
+QString InArtFolder(const QString &folder, const QString &name, const QString &ending)
+{
+    if (!ArtLanguage.isEmpty()) {
+        const QString own = QStringLiteral(":/ui/art/%1%2/%3.%4").arg(folder, ArtLanguage, name, ending);
+        if (QFile::exists(own))
+            return own;
+    }
+    return QStringLiteral(":/ui/art/%1%2.%3").arg(folder, name, ending);
+}
+
 QString ArtPath(const QString &name)
 {
-    return QStringLiteral(":/ui/art/%1.bmp").arg(name);
+    return InArtFolder(QString(), name, QStringLiteral("bmp"));
 }
 
 // Only read where the pictures are not drawn pixel for pixel (a high-density screen, or a game
 // zoomed out to fit a small one), so a normal start never decodes them.
 QString DoubleArtPath(const QString &name)
 {
-    return QStringLiteral(":/ui/art/2x/%1.png").arg(name);
+    return InArtFolder(QStringLiteral("2x/"), name, QStringLiteral("png"));
 }
 
 // The picture shown at `zoom` of its designed size: its pixels are then that much denser.
@@ -39,6 +56,11 @@ QPixmap ZoomedArt(const QString &name, qreal zoom)
 }
 
 } // namespace
+
+void UseArtFor(TLanguage language)
+{
+    ArtLanguage = CatalogueName(language);
+}
 
 QPixmap ArtPicture(const QString &name)
 {

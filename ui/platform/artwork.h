@@ -1,8 +1,15 @@
 // The game's pictures, carried in the program as bitmaps.
 #pragma once
 
+#include "ui/platform/language.h"
+
 #include <QIcon>
 #include <QPixmap>
+
+// The player's language, in whose words the pictures with words (the banners) are shown; the
+// other pictures, and a language with no pictures of its own, take the English ones. Set once,
+// before the first window.
+void UseArtFor(TLanguage language);
 
 // A picture by its name in ui/art, e.g. "plasma_lit", at the game's zoom. On a high-density
 // screen or zoomed out it is the one drawn with twice the pixels, shown at the same size.

@@ -166,3 +166,30 @@ QString PasswordAnnouncement(int startLevel, const QString &password)
 {
     return ShownWords::tr("Password for level %1 is: %2").arg(startLevel).arg(password);
 }
+
+QStringList LevelCompleteBannerLines()
+{
+    return {
+        //: The first of the two lines of the banner over a solved level, "LEVEL" above "COMPLETE!":
+        //: together they read as one phrase. Drawn in capitals on a banner of fixed size; a longer
+        //: word is drawn smaller.
+        ShownWords::tr("LEVEL"),
+        //: The second of the two lines of the banner over a solved level, "LEVEL" above
+        //: "COMPLETE!". Drawn in capitals on a banner of fixed size; a longer word is drawn smaller.
+        ShownWords::tr("COMPLETE!"),
+    };
+}
+
+QString CongratulationsBannerText()
+{
+    //: The banner at the top of the credits after the last level, one line drawn in capitals on a
+    //: banner of fixed size; a longer text is drawn smaller.
+    return ShownWords::tr("CONGRATULATIONS");
+}
+
+QString GameCompleteBannerText()
+{
+    //: The banner at the foot of the credits after the last level, one line drawn in capitals on a
+    //: banner of fixed size; a longer text is drawn smaller.
+    return ShownWords::tr("GAME COMPLETE");
+}

@@ -126,3 +126,10 @@ inline constexpr char DialogOkCaption[] = QT_TRANSLATE_NOOP("ShownWords", "OK");
 // The level authors' export: its dialog's title and its filter of level maps.
 inline constexpr char ExportTitle[] = QT_TRANSLATE_NOOP("ShownWords", "Export Tessaro Level Map");
 inline constexpr char LevelMapFilter[] = QT_TRANSLATE_NOOP("ShownWords", "Tessaro Level Map (*.tlm)");
+
+// --- The banners ---
+// The words the art generator draws on the banners over the board: the solved level's two lines
+// ("LEVEL" above "COMPLETE!"), and the credits' top and bottom banners.
+QStringList LevelCompleteBannerLines();
+QString CongratulationsBannerText();
+QString GameCompleteBannerText();

@@ -1,12 +1,15 @@
-// The window in each of the player's languages: every menu's Alt letters stay its own.
+// The window in each of the player's languages: every menu's Alt letters stay its own, and the
+// banner over a solved level is in the player's words.
 #include "support/play.h"
 
+#include "ui/platform/artwork.h"
 #include "ui/platform/translators.h"
 #include "ui/words/shownwords.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace {
 
@@ -28,6 +31,21 @@ QStringList LettersTaken(const QList<QAction *> &actions)
     return faults;
 }
 
+// How many of the picture's shown pixels (all but its see-through colour, read from its
+// bottom-left corner) the screenshot does not show at `origin`.
+int PixelsNotShown(const QImage &screenshot, const QImage &picture, QPoint origin)
+{
+    const QImage shown = screenshot.convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb clear = drawn.pixel(0, drawn.height() - 1);
+    int missing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != clear && shown.pixel(origin + QPoint(x, y)) != drawn.pixel(x, y))
+                ++missing;
+    return missing;
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -37,6 +55,7 @@ class TestLanguages : public QObject
 private slots:
     void menuLettersAreTheirMenusOwn_data();
     void menuLettersAreTheirMenusOwn();
+    void solvedLevelShowsTheBannerInThePlayersLanguage();
 };
 
 void TestLanguages::menuLettersAreTheirMenusOwn_data()
@@ -65,6 +84,23 @@ void TestLanguages::menuLettersAreTheirMenusOwn()
              language == TLanguage::English);
     const QStringList faults = LettersTaken(menus);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// Guards against a German game that shows the English banner over a solved level.
+void TestLanguages::solvedLevelShowsTheBannerInThePlayersLanguage()
+{
+    const TTranslators translators(TLanguage::German);
+    UseArtFor(TLanguage::German);
+    const auto backToEnglish = qScopeGuard([] { UseArtFor(TLanguage::English); });
+    const QImage german(QStringLiteral(":/ui/art/de/level_complete.bmp"));
+    QVERIFY(!german.isNull());
+    QVERIFY(german != QImage(QStringLiteral(":/ui/art/level_complete.bmp")));
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    SolveOnTheTiles(form);
+    QVERIFY(form.ImgLevelComplete->isVisible());
+    const QPoint origin = form.ImgLevelComplete->mapTo(&form, QPoint(0, 0));
+    QCOMPARE(PixelsNotShown(form.grab().toImage(), german, origin), 0);
 }
 
 QTEST_MAIN(TestLanguages)
