@@ -1,12 +1,14 @@
 // Every window of the game in every language, at the designed size and zoomed out: each text shows
-// whole, none lies over another or across a picture's edge, and in the pseudo-language, whose
-// every text is longer than English and bracketed, no word stays English.
+// whole, none lies over another or under a picture, the banners are drawn in the language, and in
+// the pseudo-language, whose every text is longer than English and bracketed, no word stays
+// English.
 #include "support/fit.h"
 #include "support/play.h"
 
 #include "ui/dialogs/aboutbox.h"
 #include "ui/dialogs/form2.h"
 #include "ui/platform/application.h"
+#include "ui/platform/artwork.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/settings.h"
@@ -45,6 +47,8 @@ public:
             for (QAbstractButton *button : box->buttons())
                 if (button->text() == QLatin1String("&Yes"))
                     faults << QStringLiteral("Qt's button \"%1\" is English").arg(button->text());
+        if (FPseudo || FTranslated)
+            faults << EnglishBanners(window);
         for (const QString &fault : faults)
             FFaults << moment + QStringLiteral(": ") + fault;
     }
@@ -62,6 +66,25 @@ public:
     bool Clean() const { return FFaults.isEmpty(); }
 
 private:
+    // The banners whose words are drawn into their pictures, and the English pictures, at both
+    // densities, that a translated game never shows.
+    static QStringList EnglishBanners(const QWidget *window)
+    {
+        const std::pair<const char *, const char *> banners[] = {
+            {"ImgLevelComplete", "level_complete"}, {"Image12", "congratulations"}, {"Image13", "game_complete"}};
+        QStringList faults;
+        for (const auto &[control, art] : banners) {
+            const auto *banner = window->findChild<const TImage *>(QLatin1String(control));
+            if (!banner || !banner->isVisibleTo(window))
+                continue;
+            const QImage shown = banner->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const QString &english : {QStringLiteral(":/ui/art/%1.bmp"), QStringLiteral(":/ui/art/2x/%1.png")})
+                if (shown == QImage(english.arg(QLatin1String(art))).convertToFormat(QImage::Format_RGB32))
+                    faults << QStringLiteral("%1 shows the English banner").arg(QLatin1String(control));
+        }
+        return faults;
+    }
+
     // The names that every language writes as they are: the game's, its maker's and its people's,
     // and the web address.
     static QStringList Kept()
@@ -93,6 +116,7 @@ void TestFit::cleanup()
 {
     SetDesktopZoom(1.0);
     UseFontsFor(TLanguage::English);
+    UseArtFor(TLanguage::English);
 }
 
 void TestFit::everyWindowShowsItsWordsWhole_data()
@@ -118,6 +142,7 @@ void TestFit::everyWindowShowsItsWordsWhole()
     QFETCH(qreal, zoom);
     SetDesktopZoom(zoom);
     UseFontsFor(language);
+    UseArtFor(language);
     const TTranslators translators(language);
     TFindings findings(language);
     GameWindows windows;
