@@ -416,6 +416,11 @@ private:
             return QStringLiteral("Xvfb did not report a display number");
         FDisplay = ':' + server.readLine().trimmed();
         FEnvironment = QProcessEnvironment::systemEnvironment();
+        // The desktop's programs speak English, the language the tests read them in, whatever the
+        // machine's.
+        for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            FEnvironment.remove(QLatin1String(variable));
+        FEnvironment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         FEnvironment.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(FDisplay));
         FWindows = std::make_unique<XWindows>(FDisplay);
         if (!FWindows->Connected())

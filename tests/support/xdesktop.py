@@ -72,14 +72,18 @@ def end_on_signals():
 class XDesktop:
     """Xvfb on a free display and, unless `window_manager` is False, openbox on it.
 
-    `env` is the environment of the desktop's programs (this process's by default); DISPLAY is
-    set in it once the server runs. start() and stop(), or a `with` block, which stops it also
+    `env` is the environment of the desktop's programs (this process's by default, in English,
+    the language the tests read the game in, whatever the machine's); DISPLAY is set in it once
+    the server runs. start() and stop(), or a `with` block, which stops it also
     when the start fails half-way.
     """
 
     def __init__(self, work, env=None, window_manager=True):
         self.work = os.path.abspath(work)
-        self.env = dict(os.environ if env is None else env)
+        if env is None:
+            env = {k: v for k, v in os.environ.items() if k not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES")}
+            env["LANG"] = "C.UTF-8"
+        self.env = dict(env)
         self.window_manager = window_manager
         self.display = None
         self.log = None
