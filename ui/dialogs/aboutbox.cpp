@@ -136,11 +136,12 @@ void TAboutBox::BuildPanel()
     const QFont designed = Version->font();
     Version->setFont(FittingFont(designed, {Version->text()}, room));
     if (LineWidth(Version->font(), Version->text()) <= room) {
+        KeepInkInside(Version);
         Version->adjustSize();
     } else {
         Version->setFont(designed);
         Version->setWordWrap(true);
-        MakeRoomForAccents(Version);
+        KeepInkInside(Version);
         Version->resize(room, Version->heightForWidth(room));
     }
 

@@ -9,11 +9,15 @@
 
 namespace {
 
-// A message that starts with an accented capital keeps its accent whole.
+// A message keeps the accents over its capitals and the tails of its letters whole, in the font
+// the desktop gives message boxes.
 void KeepAccents(QMessageBox &box)
 {
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        MakeRoomForAccents(label);
+    box.ensurePolished();
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        label->ensurePolished();
+        KeepInkInside(label);
+    }
 }
 
 // The box is over the window that asked; without a window manager nobody else hands the

@@ -45,6 +45,16 @@ int LineWidth(const QFont &font, const QString &line)
 
 namespace {
 
+// The line's own ascent and descent, as the fonts of its letters give them.
+QTextLine LaidLine(QTextLayout &layout)
+{
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line;
+}
+
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
 QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
@@ -84,13 +94,12 @@ int TextHeight(const QFont &font, const QStringList &lines)
     for (qsizetype i = 0; i < count; ++i) {
         // A blank line is as tall as the font's own.
         QTextLayout layout(lines[i].isEmpty() ? QStringLiteral(" ") : lines[i], font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
+        const QTextLine line = LaidLine(layout);
         height += (i > 0 ? leading : 0) + line.height();
     }
-    return int(std::ceil(height)) + (count > 0 ? AccentsAbove(font, lines.first()) : 0);
+    if (count == 0)
+        return 0;
+    return int(std::ceil(height)) + AccentsAbove(font, lines.first()) + TailsBelow(font, lines[count - 1]);
 }
 
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)
@@ -111,21 +120,32 @@ int AccentsAbove(const QFont &font, const QString &text)
     if (first.trimmed().isEmpty())
         return 0;
     QTextLayout layout(first, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    line.setLineWidth(1e6);
-    layout.endLayout();
+    const QTextLine line = LaidLine(layout);
     const qreal top = QFontMetricsF(font).tightBoundingRect(first).top();
     return std::max(0, int(std::ceil(-top - line.ascent())));
 }
 
-void MakeRoomForAccents(QLabel *label)
+int TailsBelow(const QFont &font, const QString &text)
 {
-    if (const int above = AccentsAbove(label->font(), label->text()); above > 0) {
-        QMargins margins = label->contentsMargins();
-        margins.setTop(std::max(margins.top(), above));
-        label->setContentsMargins(margins);
-    }
+    const QString plain = QString(text).replace(u'\n', u' ');
+    if (plain.trimmed().isEmpty())
+        return 0;
+    QTextLayout layout(plain, font);
+    const QTextLine line = LaidLine(layout);
+    const qreal bottom = QFontMetricsF(font).tightBoundingRect(plain).bottom();
+    return std::max(0, int(std::ceil(bottom - line.descent())));
+}
+
+void KeepInkInside(QLabel *label)
+{
+    const int above = AccentsAbove(label->font(), label->text());
+    const int below = TailsBelow(label->font(), label->text());
+    if (above == 0 && below == 0)
+        return;
+    QMargins margins = label->contentsMargins();
+    margins.setTop(std::max(margins.top(), above));
+    margins.setBottom(std::max(margins.bottom(), below));
+    label->setContentsMargins(margins);
 }
 
 void FitCaption(QLabel *label)
@@ -134,7 +154,7 @@ void FitCaption(QLabel *label)
     const int height = lines.size() > 1 || label->wordWrap() ? label->contentsRect().height() : 0;
     label->setFont(FittingFont(label->font(), lines, label->contentsRect().width(), height));
     if (label->alignment() & Qt::AlignTop)
-        MakeRoomForAccents(label);
+        KeepInkInside(label);
 }
 
 // The caption shows without its accelerator mark, underlining its letter instead.

@@ -27,10 +27,13 @@ int TextHeight(const QFont &font, const QStringList &lines);
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height = 0);
 
 // How many pixels the first line of `text` reaches above the top of its line, as the accent over
-// a capital may (Á, Ü); none for most.
+// a capital may (Á, Ü, Й), and how many its letters reach below the foot of their line, as a
+// descender may in a face of small descent; none for most.
 int AccentsAbove(const QFont &font, const QString &text);
-// A label drawn from its top would cut those pixels off: its contents start that much lower.
-void MakeRoomForAccents(QLabel *label);
+int TailsBelow(const QFont &font, const QString &text);
+// A label that holds its text tight would cut those pixels off: its contents get that much room
+// above and below.
+void KeepInkInside(QLabel *label);
 
 // A control's words fitted into the place it was laid out with, however long the language makes
 // them: a label's lines across its contents (and down them, for a label of several lines), a

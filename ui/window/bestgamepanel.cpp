@@ -88,7 +88,7 @@ void TBestGamePanel::ShowTodaysBest(int level, int moves, const QString &name)
     lbName->setContentsMargins({});
     lbName->setFont(FittingFont(MonoFont(FigurePixels), {name}, std::numeric_limits<int>::max() / 2,
                                 lbName->height()));
-    MakeRoomForAccents(lbName);
+    KeepInkInside(lbName);
     lbName->adjustSize();
     lbMoves->setText(QString::number(moves));
     lbLevel->setText(QString::number(level));

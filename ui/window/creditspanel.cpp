@@ -77,6 +77,7 @@ QLabel *PlaceCredit(QLabel *label, const char *name, QPoint place)
     label->setFont(FittingFont(label->font(), {label->text()}, Zoomed(CreditWidth)));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setGeometry(Zoomed(QRect(place, QSize(CreditWidth, CreditHeight))));
+    KeepInkInside(label);
     return label;
 }
 

@@ -47,7 +47,7 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
     // Each line ends where it was written, whatever font is at hand, and the last shows too.
     text->setFont(FittingFont(text->font(), lines, text->width(), text->height()));
-    MakeRoomForAccents(text);
+    KeepInkInside(text);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -70,8 +70,8 @@ void ReadAtOneSize(QLabel *above, QLabel *below)
         below->setFont(above->font());
     else
         above->setFont(below->font());
-    MakeRoomForAccents(above);
-    MakeRoomForAccents(below);
+    KeepInkInside(above);
+    KeepInkInside(below);
 }
 
 // The arrow between the pictures narrows to fit its place; where no narrowing brings it in, it
