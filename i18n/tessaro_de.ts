@@ -337,7 +337,7 @@ bekommst du ein Passwort.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Level geschafft</translation>
+        <translation>Level geschafft!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

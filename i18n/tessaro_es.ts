@@ -337,7 +337,7 @@ contraseña.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Nivel completado.</translation>
+        <translation>¡Nivel completado!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

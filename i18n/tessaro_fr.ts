@@ -337,7 +337,7 @@ niveaux réussis.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Niveau terminé.</translation>
+        <translation>Niveau terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

@@ -337,7 +337,7 @@ una password.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Livello completato</translation>
+        <translation>Livello completato!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

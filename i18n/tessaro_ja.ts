@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>can not do it again!!!!</source>
-        <translation>二度目はきっとムリでしょ!!!!</translation>
+        <translation>二度目はきっとムリでしょ！！！！</translation>
     </message>
     <message>
         <source>&lt; - becomes -&gt;</source>
@@ -225,7 +225,7 @@ Are you sure you want to quit the current game?</source>
     </message>
     <message>
         <source>%1 could not open its window (tried %2): start it on a running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.</source>
-        <translation>%1 のウィンドウを開けませんでした (試した接続先: %2)。起動中のデスクトップ上で起動するか、DISPLAY または WAYLAND_DISPLAY にその接続先を設定してください。</translation>
+        <translation>%1 のウィンドウを開けませんでした（試した接続先：%2）。起動中のデスクトップ上で起動するか、DISPLAY または WAYLAND_DISPLAY にその接続先を設定してください。</translation>
     </message>
     <message>
         <source>Wayland at %1</source>
@@ -337,7 +337,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>レベルクリア</translation>
+        <translation>レベルクリア！</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

@@ -337,7 +337,7 @@ een wachtwoord.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Level voltooid</translation>
+        <translation>Level voltooid!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

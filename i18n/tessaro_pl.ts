@@ -337,7 +337,7 @@ otrzymujesz hasło.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Poziom ukończony.</translation>
+        <translation>Poziom ukończony!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>

@@ -337,7 +337,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Уровень пройден</translation>
+        <translation>Уровень пройден!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
