@@ -513,7 +513,7 @@ levels successfully completed.</source>
     <message>
         <source>Turn every lit tile dark. %1 Control I reads the instructions.</source>
         <extracomment>The goal, the board&apos;s keys, and the key of the instructions.</extracomment>
-        <translation>点灯しているタイルをすべて消灯させましょう。%1 コントロール Iで遊び方を読み上げます。</translation>
+        <translation>点灯しているタイルをすべて消灯させましょう。%1コントロール Iで遊び方を読み上げます。</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -586,6 +586,16 @@ levels successfully completed.</source>
         <source>%1. %2</source>
         <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a list after those before it: &quot;2, 4 to 8&quot; (rows, columns or tiles).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence and its full stop: &quot;5 lit.&quot;</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 </TS>
