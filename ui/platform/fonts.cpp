@@ -51,7 +51,9 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
     font.setFamilies(QStringList{family} + WindowsFallbacks(fallback) + ScriptFallbacks());
     // Without ClearType, Windows draws small text in plain black and white, where a hinted face
     // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
-    font.setStyleStrategy(QFont::PreferAntialias);
+    // And each letter is drawn as itself, as Windows draws its own controls' text: Wine's Tahoma
+    // draws its fi ligature at 11 pixels as an f alone, and "Grafik" would read "Grafk".
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
 #endif
     font.setPixelSize(std::max(1, Zoomed(pixelSize)));
     font.setBold(bold);
