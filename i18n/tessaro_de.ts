@@ -5,11 +5,11 @@
     <name>ShownWords</name>
     <message>
         <source>A Windows Puzzle Game</source>
-        <translation>Ein Puzzlespiel für Windows</translation>
+        <translation>Ein Windows-Puzzlespiel</translation>
     </message>
     <message>
         <source>For more great games like this visit our website:</source>
-        <translation>Weitere tolle Spiele wie dieses findest du auf unserer Website:</translation>
+        <translation>Mehr tolle Spiele gibt es auf unserer Website:</translation>
     </message>
     <message>
         <source>Made by</source>
