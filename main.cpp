@@ -21,6 +21,7 @@ int main(int argc, char **argv)
     UseArtFor(language);
     // The desktop's style, with the game's own menu marks.
     QApplication::setStyle(new TMenuStyle);
+    DrawTheDesktopsFontsAsTheGames();
     // On a desktop too small for the game's window the whole game zooms out to fit it.
     ZoomOutToFitTheDesktop(QSize(ClientWidth, ClientHeight), MainWindowFlags);
     try {

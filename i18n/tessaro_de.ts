@@ -5,11 +5,11 @@
     <name>ShownWords</name>
     <message>
         <source>A Windows Puzzle Game</source>
-        <translation>Ein Puzzlespiel für Windows</translation>
+        <translation>Ein Windows-Puzzlespiel</translation>
     </message>
     <message>
         <source>For more great games like this visit our website:</source>
-        <translation>Weitere tolle Spiele wie dieses findest du auf unserer Website:</translation>
+        <translation>Mehr tolle Spiele gibt es auf unserer Website:</translation>
     </message>
     <message>
         <source>Made by</source>
@@ -357,7 +357,7 @@ bekommst du ein Passwort.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Level geschafft</translation>
+        <translation>Level geschafft!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
@@ -615,6 +615,16 @@ bekommst du ein Passwort.</translation>
         <source>%1. %2</source>
         <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a list after those before it: &quot;2, 4 to 8&quot; (rows, columns or tiles).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence and its full stop: &quot;5 lit.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 </TS>

@@ -357,7 +357,7 @@ niveaux réussis.</translation>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>Niveau terminé.</translation>
+        <translation>Niveau terminé&#xa0;!</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
@@ -615,6 +615,16 @@ niveaux réussis.</translation>
         <source>%1. %2</source>
         <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a list after those before it: &quot;2, 4 to 8&quot; (rows, columns or tiles).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence and its full stop: &quot;5 lit.&quot;</extracomment>
+        <translation>%1.</translation>
     </message>
 </context>
 </TS>

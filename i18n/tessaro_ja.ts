@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>can not do it again!!!!</source>
-        <translation>二度目はきっとムリでしょ!!!!</translation>
+        <translation>二度目はきっとムリでしょ！！！！</translation>
     </message>
     <message>
         <source>&lt; - becomes -&gt;</source>
@@ -225,7 +225,7 @@ Are you sure you want to quit the current game?</source>
     </message>
     <message>
         <source>%1 could not open its window (tried %2): start it on a running desktop, or set DISPLAY or WAYLAND_DISPLAY to one.</source>
-        <translation>%1 のウィンドウを開けませんでした (試した接続先: %2)。起動中のデスクトップ上で起動するか、DISPLAY または WAYLAND_DISPLAY にその接続先を設定してください。</translation>
+        <translation>%1 のウィンドウを開けませんでした（試した接続先：%2）。起動中のデスクトップ上で起動するか、DISPLAY または WAYLAND_DISPLAY にその接続先を設定してください。</translation>
     </message>
     <message>
         <source>Wayland at %1</source>
@@ -357,7 +357,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>レベルクリア</translation>
+        <translation>レベルクリア！</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
@@ -533,7 +533,7 @@ levels successfully completed.</source>
     <message>
         <source>Turn every lit tile dark. %1 Control I reads the instructions.</source>
         <extracomment>The goal, the board&apos;s keys, and the key of the instructions.</extracomment>
-        <translation>点灯しているタイルをすべて消灯させましょう。%1 コントロール Iで遊び方を読み上げます。</translation>
+        <translation>点灯しているタイルをすべて消灯させましょう。%1コントロール Iで遊び方を読み上げます。</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -606,6 +606,16 @@ levels successfully completed.</source>
         <source>%1. %2</source>
         <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
         <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a list after those before it: &quot;2, 4 to 8&quot; (rows, columns or tiles).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence and its full stop: &quot;5 lit.&quot;</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 </TS>

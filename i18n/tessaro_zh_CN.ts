@@ -357,7 +357,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Level complete!</source>
-        <translation>过关了!</translation>
+        <translation>过关了！</translation>
     </message>
     <message>
         <source>Today&apos;s best game</source>
@@ -385,7 +385,7 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Blocker, it cannot be pressed</source>
-        <translation>障碍块, 不能按</translation>
+        <translation>障碍块，不能按</translation>
     </message>
     <message>
         <source>No level to restart</source>
@@ -397,11 +397,11 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Before: a cross of nine tiles, two each way from the middle one, all lit but the middle tile, which is dark</source>
-        <translation>之前: 九个方块组成一个十字, 从中间那块向四个方向各伸出两块, 除中间那块是暗的以外, 其余全都亮着</translation>
+        <translation>之前：九个方块组成一个十字，从中间那块向四个方向各伸出两块，除中间那块是暗的以外，其余全都亮着</translation>
     </message>
     <message>
         <source>After: the middle tile is lit, the four tiles next to it are dark, and the four tiles at the ends are still lit</source>
-        <translation>之后: 中间那块变亮, 紧挨着它的四块变暗, 两端的四块仍然亮着</translation>
+        <translation>之后：中间那块变亮，紧挨着它的四块变暗，两端的四块仍然亮着</translation>
     </message>
     <message>
         <source>becomes</source>
@@ -479,31 +479,31 @@ levels successfully completed.</source>
         <source>Column(s) %1: %2.</source>
         <extracomment>The rows or columns alike, then what each of them has: &quot;Rows 5 and 7: 6.&quot;</extracomment>
         <translation>
-            <numerusform>第 %1 列: %2.</numerusform>
+            <numerusform>第 %1 列：%2。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Row(s) %1: %2.</source>
         <translation>
-            <numerusform>第 %1 行: %2.</numerusform>
+            <numerusform>第 %1 行：%2。</numerusform>
         </translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A row or a column and its lit tiles: &quot;Row 6: 5 to 7&quot;.</extracomment>
-        <translation>%1: %2</translation>
+        <translation>%1：%2</translation>
     </message>
     <message numerus="yes">
         <source>, blocker(s) %1</source>
         <extracomment>The blockers of a row or a column, after its lit tiles: &quot;, blockers 4, 5&quot;.</extracomment>
         <translation>
-            <numerusform>, 障碍块 %1</numerusform>
+            <numerusform>，障碍块 %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2.</source>
         <extracomment>The lit and the dark tiles counted: &quot;68 lit, 6 dark.&quot;</extracomment>
-        <translation>%1, %2.</translation>
+        <translation>%1，%2。</translation>
     </message>
     <message numerus="yes">
         <source>%n dark</source>
@@ -514,26 +514,26 @@ levels successfully completed.</source>
     <message>
         <source>Level %1, %2, %3, %4</source>
         <extracomment>The status: &quot;Level 3, 8 moves, 3 lives, 32 lit&quot;.</extracomment>
-        <translation>第 %1 关, %2, %3, %4</translation>
+        <translation>第 %1 关，%2，%3，%4</translation>
     </message>
     <message>
         <source>Level %1, %2, %3</source>
         <extracomment>A level&apos;s start: &quot;Level 2, 25 lit, 3 lives&quot;.</extracomment>
-        <translation>第 %1 关, %2, %3</translation>
+        <translation>第 %1 关，%2，%3</translation>
     </message>
     <message>
         <source>Row %1, column %2, %3</source>
         <extracomment>A tile, its row and column counted from 1, and its state: &quot;Row 3, column 5, lit&quot;.</extracomment>
-        <translation>第 %1 行, 第 %2 列, %3</translation>
+        <translation>第 %1 行，第 %2 列，%3</translation>
     </message>
     <message>
         <source>Arrow keys move on the board, Home and End go to the ends of the row, Page Up and Page Down to the ends of the column, Control Home and Control End to the corners, Space or Enter presses the tile. L reads the lit tiles and the blockers, R those of the row, C those of the column, N goes to the next lit tile, Shift N to the one before, S tells the level, moves and lives.</source>
-        <translation>方向键在棋盘上移动, Home 和 End 到本行的两端, Page Up 和 Page Down 到本列的两端, Control Home 和 Control End 分别到左上角和右下角, 空格键或回车键按下方块. L 朗读亮块和障碍块, R 朗读本行的, C 朗读本列的, N 跳到下一个亮块, Shift N 跳到上一个, S 报告关卡, 步数和生命.</translation>
+        <translation>方向键在棋盘上移动，Home 和 End 到本行的两端，Page Up 和 Page Down 到本列的两端，Control Home 和 Control End 分别到左上角和右下角，空格键或回车键按下方块。L 朗读亮块和障碍块，R 朗读本行的，C 朗读本列的，N 跳到下一个亮块，Shift N 跳到上一个，S 报告关卡、步数和生命。</translation>
     </message>
     <message>
         <source>Turn every lit tile dark. %1 Control I reads the instructions.</source>
         <extracomment>The goal, the board&apos;s keys, and the key of the instructions.</extracomment>
-        <translation>把所有亮块都变暗. %1 Control I 朗读游戏说明.</translation>
+        <translation>把所有亮块都变暗。%1Control I 朗读游戏说明。</translation>
     </message>
     <message>
         <source>Row %1</source>
@@ -546,7 +546,7 @@ levels successfully completed.</source>
     <message>
         <source>%1, %2, %3</source>
         <extracomment>What a press did: the tile&apos;s new state, the tiles it changed, the lit tiles.</extracomment>
-        <translation>%1, %2, %3</translation>
+        <translation>%1，%2，%3</translation>
     </message>
     <message numerus="yes">
         <source>%n tile(s) changed</source>
@@ -557,12 +557,12 @@ levels successfully completed.</source>
     <message>
         <source>Today&apos;s best game, Level %1, %2, %3</source>
         <extracomment>Today&apos;s best game: its level, its moves and the player&apos;s name.</extracomment>
-        <translation>今日最佳成绩, 第 %1 关, %2, %3</translation>
+        <translation>今日最佳成绩，第 %1 关，%2，%3</translation>
     </message>
     <message>
         <source>Edge, %1</source>
         <extracomment>A move against the board&apos;s edge, and the tile the cursor stays on.</extracomment>
-        <translation>到边了, %1</translation>
+        <translation>到边了，%1</translation>
     </message>
     <message>
         <source>The board is covered</source>
@@ -574,38 +574,48 @@ levels successfully completed.</source>
     </message>
     <message>
         <source>Control N starts a new game, Control R restarts the level for a life, Control I shows these instructions and Escape closes them, Alt opens the menus, Tab goes between the board and the links.</source>
-        <translation>Control N 开始新游戏, Control R 花一条命重玩本关, Control I 显示这份说明, Esc 键关闭它, Alt 打开菜单, Tab 在棋盘和链接之间切换.</translation>
+        <translation>Control N 开始新游戏，Control R 花一条命重玩本关，Control I 显示这份说明，Esc 键关闭它，Alt 打开菜单，Tab 在棋盘和链接之间切换。</translation>
     </message>
     <message>
         <source>Turn every lit tile dark to complete the level. Pressing a tile changes it and the tiles next to it above, below, left and right: lit becomes dark, and dark becomes lit. Blockers never change, and take no press.</source>
-        <translation>把所有亮块都变暗就能过关. 按下一个方块, 它和上下左右紧挨着它的方块都会改变: 亮的变暗, 暗的变亮. 障碍块永远不会改变, 也不能按.</translation>
+        <translation>把所有亮块都变暗就能过关。按下一个方块，它和上下左右紧挨着它的方块都会改变：亮的变暗，暗的变亮。障碍块永远不会改变，也不能按。</translation>
     </message>
     <message>
         <source>Example, pressing the middle tile.</source>
-        <translation>示例: 按下中间的方块.</translation>
+        <translation>示例：按下中间的方块。</translation>
     </message>
     <message>
         <source>There are %1 levels. A password is given for every %2 levels completed. Good luck, and look out for a surprise or two on later levels.</source>
-        <translation>共有 %1 关. 每通过 %2 关, 就会得到一个密码. 祝你好运, 后面的关卡里还藏着一两个惊喜.</translation>
+        <translation>共有 %1 关。每通过 %2 关，就会得到一个密码。祝你好运，后面的关卡里还藏着一两个惊喜。</translation>
     </message>
     <message>
         <source>%1 is made by %2.</source>
         <extracomment>The game&apos;s name and its maker&apos;s.</extracomment>
-        <translation>%1 由 %2 出品.</translation>
+        <translation>%1 由 %2 出品。</translation>
     </message>
     <message>
         <source>You have completed all %1 levels. Control N starts a new game.</source>
-        <translation>你已通过全部 %1 关. Control N 开始新游戏.</translation>
+        <translation>你已通过全部 %1 关。Control N 开始新游戏。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A sentence after another that ends with its own mark: &quot;Level complete! Level 2&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1%2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A sentence after another, the full stop ending the first: &quot;0 lit. Level complete!&quot;</extracomment>
-        <translation>%1. %2</translation>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>An item of a list after those before it: &quot;2, 4 to 8&quot; (rows, columns or tiles).</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>A sentence and its full stop: &quot;5 lit.&quot;</extracomment>
+        <translation>%1。</translation>
     </message>
 </context>
 </TS>

@@ -3,9 +3,12 @@
 
 #include "ui/platform/desktopfit.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QStringList>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -39,6 +42,22 @@ QStringList WindowsFallbacks(QFont::StyleHint kind)
     return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma"),
             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
+
+// Without ClearType, Windows draws small text in plain black and white, where a hinted face can
+// lose its thinnest strokes (a capital I at 11 pixels, the hook of an f, so that "life" reads
+// "lite"): the text is smoothed instead. And each letter is drawn as itself, as Windows draws its
+// own controls' text: Wine's Tahoma draws its fi ligature at 11 pixels as an f alone, and
+// "Grafik" would read "Grafk".
+QFont Smoothed(QFont font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::PreferNoShaping));
+    return font;
+}
+
+// The kinds of widget that Qt gives a font of Windows' own settings.
+constexpr const char *DesktopFontKinds[] = {"QMenu",     "QMenuBar",   "QMessageBox",
+                                            "QTipLabel", "QStatusBar", "QMdiSubWindowTitleBar",
+                                            "QDockWidgetTitle", "QAbstractItemView"};
 #endif
 
 QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize, bool bold)
@@ -49,9 +68,7 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
         font.setFamilies(QStringList{family} + script);
 #ifdef Q_OS_WIN
     font.setFamilies(QStringList{family} + WindowsFallbacks(fallback) + ScriptFallbacks());
-    // Without ClearType, Windows draws small text in plain black and white, where a hinted face
-    // can lose its thinnest strokes (a capital I at 11 pixels): the text is smoothed instead.
-    font.setStyleStrategy(QFont::PreferAntialias);
+    font = Smoothed(font);
 #endif
     font.setPixelSize(std::max(1, Zoomed(pixelSize)));
     font.setBold(bold);
@@ -63,6 +80,19 @@ QFont NamedFont(const QString &family, QFont::StyleHint fallback, int pixelSize,
 void UseFontsFor(TLanguage language)
 {
     FontLanguage = language;
+}
+
+void DrawTheDesktopsFontsAsTheGames()
+{
+#ifdef Q_OS_WIN
+    std::vector<std::pair<const char *, QFont>> kinds;
+    for (const char *kind : DesktopFontKinds)
+        kinds.emplace_back(kind, Smoothed(QApplication::font(kind)));
+    // The application's font, once set, is every kind's until each is given its own again.
+    QApplication::setFont(Smoothed(QApplication::font()));
+    for (const auto &[kind, font] : kinds)
+        QApplication::setFont(font, kind);
+#endif
 }
 
 QFont SansFont(int pixelSize, bool bold)

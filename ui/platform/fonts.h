@@ -10,6 +10,12 @@
 // Set once, before the first window; the Latin languages keep the faces they were designed in.
 void UseFontsFor(TLanguage language);
 
+// On Windows the desktop's own fonts, those of the menus and the message boxes among them, are
+// drawn as the game's are: smoothed, and each letter as itself. Call it once, after the
+// application's style is set (a new style gives them the desktop's settings again) and before the
+// first window.
+void DrawTheDesktopsFontsAsTheGames();
+
 // The windows' text font, 11 pixels high unless another height is asked for; the heights are
 // the designed ones, zoomed with the game.
 QFont SansFont(int pixelSize = 11, bool bold = false);

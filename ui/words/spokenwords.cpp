@@ -70,8 +70,29 @@ QString TileState(bool lit, bool blocker)
     return blocker ? SpokenWords::tr("blocker") : lit ? SpokenWords::tr("lit") : SpokenWords::tr("dark");
 }
 
-// Numbers counted from 1 as a player hears them: "2, 4 to 8, 10"; two in a row are two numbers.
-QString Ranges(const std::vector<int> &numbers)
+// The marks that join what is said are the language's own: Japanese and Chinese put their comma
+// and full stop after a part, and no space.
+
+// A list's items one after the other: "2, 4 to 8, 10".
+QString Listed(const QStringList &items)
+{
+    QString text;
+    for (const QString &item : items)
+        //: An item of a list after those before it: "2, 4 to 8" (rows, columns or tiles).
+        text = text.isEmpty() ? item : SpokenWords::tr("%1, %2").arg(text, item);
+    return text;
+}
+
+// A part said as a sentence of its own: "5 lit."
+QString Sentence(const QString &part)
+{
+    //: A sentence and its full stop: "5 lit."
+    return SpokenWords::tr("%1.").arg(part);
+}
+
+// Numbers counted from 1 as a player hears them, each a list's item: "2", "4 to 8", "10"; two in
+// a row are two numbers.
+QStringList RangeItems(const std::vector<int> &numbers)
 {
     QStringList parts;
     for (size_t k = 0; k < numbers.size();) {
@@ -87,16 +108,24 @@ QString Ranges(const std::vector<int> &numbers)
         }
         k = end + 1;
     }
-    return parts.join(QStringLiteral(", "));
+    return parts;
+}
+
+// "2, 4 to 8, 10": some tiles of a line.
+QString Ranges(const std::vector<int> &numbers)
+{
+    return Listed(RangeItems(numbers));
 }
 
 // "1", "1 and 11", "1, 3 and 9", "2 to 4 and 8 to 11": the rows or columns of one group.
 QString LineNumbers(const std::vector<int> &lines)
 {
-    const QString listed = Ranges(lines);
-    const qsizetype last = listed.lastIndexOf(QStringLiteral(", "));
+    QStringList items = RangeItems(lines);
+    if (items.size() < 2)
+        return Listed(items);
+    const QString last = items.takeLast();
     //: The last two of a list of rows or columns: "1, 3 and 9".
-    return last < 0 ? listed : SpokenWords::tr("%1 and %2").arg(listed.left(last), listed.mid(last + 2));
+    return SpokenWords::tr("%1 and %2").arg(Listed(items), last);
 }
 
 // A row of the board or a column, counted from 0; tile `k` along it is TileOf(board, k).
@@ -132,9 +161,30 @@ bool IsDark(const TileFlags &tile)
     return !tile.Blocker && !tile.State;
 }
 
+// How long a text is to hear, in words: each run of letters and each number. Between spaces
+// that is a word of English; Japanese and Chinese, which put no space between their words, count
+// each number and each run of their characters between the numbers and the marks.
 int Words(const QString &text)
 {
-    return int(text.split(u' ', Qt::SkipEmptyParts).size());
+    enum class Run { None, Letters, Digits } previous = Run::None;
+    int words = 0;
+    for (const QChar character : text) {
+        const Run run = character.isDigit() ? Run::Digits
+                        : character.isLetterOrNumber() || character.isMark() ? Run::Letters
+                                                                             : Run::None;
+        if (run != Run::None && run != previous)
+            ++words;
+        previous = run;
+    }
+    return words;
+}
+
+int Words(const QStringList &sentences)
+{
+    int words = 0;
+    for (const QString &sentence : sentences)
+        words += Words(sentence);
+    return words;
 }
 
 int CountOf(const BoardFlags &board, bool (*wanted)(const TileFlags &))
@@ -167,8 +217,9 @@ QString TilesInWords(const BoardFlags &board, TLine line, bool (*wanted)(const T
 }
 
 // What each line says, row by row or column by column, the lines alike said once, in the order
-// of the first of them: " Rows 1 and 3: 2. Row 2: 5 to 7." A line that says nothing is left out.
-QString LinesText(bool columns, const std::function<QString(TLine)> &said)
+// of the first of them, a sentence each: "Rows 1 and 3: 2.", "Row 2: 5 to 7." A line that says
+// nothing is left out.
+QStringList LinesText(bool columns, const std::function<QString(TLine)> &said)
 {
     std::map<QString, std::vector<int>> linesSaying;
     std::vector<QString> order;
@@ -181,23 +232,23 @@ QString LinesText(bool columns, const std::function<QString(TLine)> &said)
             order.push_back(words);
         lines.push_back(number + 1);
     }
-    QString text;
+    QStringList sentences;
     for (const QString &words : order) {
         const std::vector<int> &lines = linesSaying[words];
         const int count = int(lines.size());
         //: The rows or columns alike, then what each of them has: "Rows 5 and 7: 6."
         const QString line = columns ? SpokenWords::tr("Column(s) %1: %2.", nullptr, count)
                                      : SpokenWords::tr("Row(s) %1: %2.", nullptr, count);
-        text += u' ' + line.arg(LineNumbers(lines), words);
+        sentences << line.arg(LineNumbers(lines), words);
     }
-    return text;
+    return sentences;
 }
 
 // Row by row, or column by column where that takes fewer words.
-QString FewerLinesText(const std::function<QString(TLine)> &said)
+QStringList FewerLinesText(const std::function<QString(TLine)> &said)
 {
-    const QString rows = LinesText(false, said);
-    const QString columns = LinesText(true, said);
+    const QStringList rows = LinesText(false, said);
+    const QStringList columns = LinesText(true, said);
     return Words(columns) < Words(rows) ? columns : rows;
 }
 
@@ -210,7 +261,7 @@ QString LineText(const QString &heading, const BoardFlags &board, TLine line)
     if (!blockers.empty())
         //: The blockers of a row or a column, after its lit tiles: ", blockers 4, 5".
         text += SpokenWords::tr(", blocker(s) %1", nullptr, int(blockers.size())).arg(Ranges(blockers));
-    return text + u'.';
+    return Sentence(text);
 }
 
 } // namespace
@@ -220,23 +271,24 @@ QString LineText(const QString &heading, const BoardFlags &board, TLine line)
 // other tile lit.
 QString LitTilesText(const BoardFlags &board)
 {
-    QString text;
+    QStringList blockersText;
     if (const int blockers = CountOf(board, IsBlocker); blockers > 0)
-        text = Blockers(blockers) + u'.' + FewerLinesText([&](TLine line) {
-                   return TilesInWords(board, line, IsBlocker);
-               }) + u' ';
+        blockersText = QStringList{Sentence(Blockers(blockers))} + FewerLinesText([&](TLine line) {
+                           return TilesInWords(board, line, IsBlocker);
+                       });
     const int lit = LitCount(board);
-    const QString litTiles = Lit(lit) + u'.' + FewerLinesText([&](TLine line) {
-                                 const QString words = LitOfLine(board, line);
-                                 return words == NoneLit() ? QString() : words;
-                             });
+    const QStringList litTiles = QStringList{Sentence(Lit(lit))} + FewerLinesText([&](TLine line) {
+                                     const QString words = LitOfLine(board, line);
+                                     return words == NoneLit() ? QString() : words;
+                                 });
+    const QString dark = SpokenWords::tr("%n dark", nullptr, CountOf(board, IsDark));
     //: The lit and the dark tiles counted: "68 lit, 6 dark."
-    const QString darkTiles = SpokenWords::tr("%1, %2.")
-                                  .arg(Lit(lit), SpokenWords::tr("%n dark", nullptr, CountOf(board, IsDark)))
-                              + FewerLinesText([&](TLine line) {
-                                    return TilesInWords(board, line, IsDark);
-                                });
-    return text + (lit == 0 || Words(litTiles) <= Words(darkTiles) ? litTiles : darkTiles);
+    const QStringList darkTiles = QStringList{SpokenWords::tr("%1, %2.").arg(Lit(lit), dark)}
+                                  + FewerLinesText([&](TLine line) {
+                                        return TilesInWords(board, line, IsDark);
+                                    });
+    return SpokenSentences(blockersText
+                           + (lit == 0 || Words(litTiles) <= Words(darkTiles) ? litTiles : darkTiles));
 }
 
 QString RowText(const BoardFlags &board, int row)
@@ -368,15 +420,15 @@ QString GameKeysHelp()
 QString InstructionsSpokenText(const QString &maker)
 {
     const QStringList parts = {
-        Spoken(InstructionsName) + u'.',
+        Sentence(Spoken(InstructionsName)),
         SpokenWords::tr("Turn every lit tile dark to complete the level. Pressing a tile changes it "
                        "and the tiles next to it above, below, left and right: lit becomes dark, "
                        "and dark becomes lit. Blockers never change, and take no press."),
         SpokenWords::tr("Example, pressing the middle tile."),
-        Spoken(ExampleBeforeName) + u'.',
+        Sentence(Spoken(ExampleBeforeName)),
         // The arrow between the pictures, a sentence of its own.
-        Spoken(ExampleArrowName).left(1).toUpper() + Spoken(ExampleArrowName).mid(1) + u'.',
-        Spoken(ExampleAfterName) + u'.',
+        Sentence(Spoken(ExampleArrowName).left(1).toUpper() + Spoken(ExampleArrowName).mid(1)),
+        Sentence(Spoken(ExampleAfterName)),
         SpokenWords::tr("There are %1 levels. A password is given for every %2 levels completed. "
                        "Good luck, and look out for a surprise or two on later levels.")
             .arg(PlayableLevels)
@@ -386,7 +438,7 @@ QString InstructionsSpokenText(const QString &maker)
         BoardKeys(),
         GameKeysHelp(),
     };
-    return parts.join(u' ');
+    return SpokenSentences(parts);
 }
 
 QString GameEndSpokenText()

@@ -1,6 +1,7 @@
 // What a screen reader hears: the board in words, the tiles, the keys and the names of what the
 // game shows. Only words, numbers and commas are spoken, with a full stop or a colon between the
-// parts, so no screen reader reads out a symbol.
+// parts, so no screen reader reads out a symbol; the marks are the language's own, and Japanese
+// and Chinese put no space after them.
 #pragma once
 
 #include "rules/pressrule.h"

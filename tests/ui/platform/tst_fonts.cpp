@@ -3,7 +3,10 @@
 #include "ui/platform/fonts.h"
 
 #include <QApplication>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QTest>
+#include <QTextLayout>
 
 class TestFonts : public QObject
 {
@@ -12,6 +15,8 @@ class TestFonts : public QObject
 private slots:
     void eachScriptAsksForItsOwnFaces_data();
     void eachScriptAsksForItsOwnFaces();
+    void windowsDrawsEachLetterAsItself_data();
+    void windowsDrawsEachLetterAsItself();
 };
 
 void TestFonts::eachScriptAsksForItsOwnFaces_data()
@@ -40,6 +45,38 @@ void TestFonts::eachScriptAsksForItsOwnFaces()
         QVERIFY2(!families.contains(otherFace), qPrintable(families.join(u',')));
     }
     UseFontsFor(TLanguage::English);
+}
+
+void TestFonts::windowsDrawsEachLetterAsItself_data()
+{
+    QTest::addColumn<QFont>("font");
+    DrawTheDesktopsFontsAsTheGames();
+    QTest::newRow("the game's text") << SansFont();
+    QTest::newRow("a menu") << QApplication::font("QMenu");
+    QTest::newRow("a message box") << QApplication::font("QMessageBox");
+    QTest::newRow("a button") << QApplication::font("QPushButton");
+}
+
+// Guards against a word that loses a letter on Windows, where a face's fi ligature can come out
+// as an f alone: in a face that has the ligature, each letter of "Grafik" is a glyph of its own,
+// in the game's own text and in the desktop's fonts alike.
+void TestFonts::windowsDrawsEachLetterAsItself()
+{
+#ifndef Q_OS_WIN
+    QSKIP("Only Windows draws the game's text letter by letter; elsewhere a ligature keeps its letters");
+#endif
+    QFETCH(QFont, font);
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+    const QString word = QStringLiteral("Grafik");
+    QTextLayout layout(word, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype glyphs = 0;
+    for (const QGlyphRun &run : layout.glyphRuns())
+        glyphs += run.glyphIndexes().size();
+    QCOMPARE(glyphs, word.size());
 }
 
 QTEST_MAIN(TestFonts)

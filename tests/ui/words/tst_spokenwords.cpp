@@ -5,8 +5,10 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -231,6 +233,8 @@ private slots:
     void aRowOrAColumnNamesItsBlockers();
     void everyRowAndColumnIsHeardAsItIs();
     void figuresAreToldInWordsAndCommas();
+    void japaneseAndChineseJoinWithTheirOwnMarks_data();
+    void japaneseAndChineseJoinWithTheirOwnMarks();
 };
 
 void TestSpokenWords::litTilesAreListedByRowInRanges_data()
@@ -393,6 +397,74 @@ void TestSpokenWords::figuresAreToldInWordsAndCommas()
     const QRegularExpression symbols(QStringLiteral("[;]| : "));
     for (int level = 1; level <= PlayableLevels; ++level)
         QVERIFY(!LitTilesText(Design(level)).contains(symbols));
+}
+
+// A text of the words, made once the language's catalogue is in.
+using TSaid = std::function<QString()>;
+
+void TestSpokenWords::japaneseAndChineseJoinWithTheirOwnMarks_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<TSaid>("text");
+    QTest::addColumn<QString>("said");
+    const BoardFlags blockers = Drawn({QStringLiteral("B#B........"), QStringLiteral("..........."),
+                                       QStringLiteral("..#.#......")});
+    const BoardFlags row = Drawn({QStringLiteral("....###BB.B")});
+    const TSaid press = [] {
+        return SpokenSentences({PressSpokenText(false, false, 5, 0), Spoken(LevelCompleteName),
+                                LevelStartText(2, 25, 3)});
+    };
+    QTest::newRow("ja: rows alike, a range")
+        << "ja" << TSaid([] { return LitTilesText(Design(1)); })
+        << QStringLiteral("点灯5。5と7行目：6。6行目：5から7。");
+    QTest::newRow("ja: a list of tiles, the blockers first")
+        << "ja" << TSaid([=] { return LitTilesText(blockers); })
+        << QStringLiteral("ブロッカー2。1行目：1、3。点灯3。1行目：2。3行目：3、5。");
+    QTest::newRow("ja: a list of rows")
+        << "ja" << TSaid([] {
+               return LitTilesText(Drawn({QStringLiteral("###........"), QStringLiteral(".#........."),
+                                          QStringLiteral("###........"), QStringLiteral("###........")}));
+           })
+        << QStringLiteral("点灯10。1、3と4行目：1から3。2行目：2。");
+    // Counted by spaces, a text without them is one word, and the longer way would win.
+    QTest::newRow("ja: all but one, in fewer words")
+        << "ja" << TSaid([] { return LitTilesText(Drawn({QStringLiteral("#####.#####")})); })
+        << QStringLiteral("点灯10。1行目：6以外すべて。");
+    QTest::newRow("ja: by column, in fewer words")
+        << "ja" << TSaid([] {
+               return LitTilesText(Drawn({QStringLiteral(".#........."), QStringLiteral("..........."),
+                                          QStringLiteral(".#........."), QStringLiteral("..........."),
+                                          QStringLiteral(".#.........")}));
+           })
+        << QStringLiteral("点灯3。2列目：1、3、5。");
+    QTest::newRow("ja: a row and its blockers")
+        << "ja" << TSaid([=] { return RowText(row, 0); })
+        << QStringLiteral("1行目：5から7、ブロッカー8、9、11。");
+    QTest::newRow("ja: sentences after a press")
+        << "ja" << press
+        << QStringLiteral("消灯、5枚変化、点灯0。レベルクリア！レベル2、点灯25、ライフ3");
+    QTest::newRow("zh_CN: rows alike, a range")
+        << "zh_CN" << TSaid([] { return LitTilesText(Design(1)); })
+        << QStringLiteral("5 个亮块。第 5 和 7 行：6。第 6 行：5 到 7。");
+    QTest::newRow("zh_CN: a row and its blockers")
+        << "zh_CN" << TSaid([=] { return RowText(row, 0); })
+        << QStringLiteral("第 1 行：5 到 7，障碍块 8、9、11。");
+    QTest::newRow("zh_CN: sentences after a press")
+        << "zh_CN" << press
+        << QStringLiteral("暗，改变了 5 个方块，0 个亮块。过关了！第 2 关，25 个亮块，3 条命");
+}
+
+// Guards against an English comma, full stop or space left between the parts of a Japanese or
+// Chinese text, and against its words counted by the spaces it does not have.
+void TestSpokenWords::japaneseAndChineseJoinWithTheirOwnMarks()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(TSaid, text);
+    QFETCH(QString, said);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/tessaro_%1.qm").arg(catalogue)));
+    QCoreApplication::installTranslator(&translator);
+    QCOMPARE(text(), said);
 }
 
 QTEST_GUILESS_MAIN(TestSpokenWords)
