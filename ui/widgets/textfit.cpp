@@ -84,22 +84,39 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
 
 } // namespace
 
-int TextHeight(const QFont &font, const QStringList &lines)
+namespace {
+
+qsizetype ShownLines(const QStringList &lines)
 {
     qsizetype count = lines.size();
     while (count > 0 && lines[count - 1].trimmed().isEmpty())
         --count;
+    return count;
+}
+
+// The height of the lines themselves, one under the other, each as tall as the faces of its
+// letters make it: a face that lends the letters the font lacks may stand taller than the font.
+int LinesHeight(const QFont &font, const QStringList &lines)
+{
     const qreal leading = QFontMetricsF(font).leading();
     qreal height = 0;
-    for (qsizetype i = 0; i < count; ++i) {
+    for (qsizetype i = 0; i < ShownLines(lines); ++i) {
         // A blank line is as tall as the font's own.
         QTextLayout layout(lines[i].isEmpty() ? QStringLiteral(" ") : lines[i], font);
         const QTextLine line = LaidLine(layout);
         height += (i > 0 ? leading : 0) + line.height();
     }
+    return int(std::ceil(height));
+}
+
+} // namespace
+
+int TextHeight(const QFont &font, const QStringList &lines)
+{
+    const qsizetype count = ShownLines(lines);
     if (count == 0)
         return 0;
-    return int(std::ceil(height)) + AccentsAbove(font, lines.first()) + TailsBelow(font, lines[count - 1]);
+    return LinesHeight(font, lines) + AccentsAbove(font, lines.first()) + TailsBelow(font, lines[count - 1]);
 }
 
 QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)
@@ -136,10 +153,20 @@ int TailsBelow(const QFont &font, const QString &text)
     return std::max(0, int(std::ceil(bottom - line.descent())));
 }
 
+// A label sizes itself by the font's own line height, and draws its lines as tall as their faces
+// make them: what they stand taller goes below a text drawn from the top, above one drawn from
+// the foot, and half to each side of a centred one.
 void KeepInkInside(QLabel *label)
 {
-    const int above = AccentsAbove(label->font(), label->text());
-    const int below = TailsBelow(label->font(), label->text());
+    const QFont &font = label->font();
+    const QStringList lines = label->text().split(u'\n');
+    const int sized = QFontMetrics(font).height() * int(ShownLines(lines))
+        + QFontMetrics(font).leading() * int(std::max<qsizetype>(0, ShownLines(lines) - 1));
+    const int taller = std::max(0, LinesHeight(font, lines) - sized);
+    const Qt::Alignment alignment = label->alignment();
+    const int tallerAbove = alignment & Qt::AlignTop ? 0 : alignment & Qt::AlignBottom ? taller : (taller + 1) / 2;
+    const int above = AccentsAbove(font, label->text()) + tallerAbove;
+    const int below = TailsBelow(font, label->text()) + taller - tallerAbove;
     if (above == 0 && below == 0)
         return;
     QMargins margins = label->contentsMargins();
