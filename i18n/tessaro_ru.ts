@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Tessaro is made by</source>
-        <translation>Разработчик Tessaro:</translation>
+        <translation>Tessaro — игра от</translation>
     </message>
     <message>
         <source>&amp;Close Help</source>

@@ -171,9 +171,15 @@ inline std::optional<TTextPlace> TextPlace(const QWidget *control)
         const qreal margin = label->margin() + indent;
         room.adjust(alignment & Qt::AlignLeft ? margin : 0, alignment & Qt::AlignTop ? margin : 0,
                     alignment & Qt::AlignRight ? -margin : 0, alignment & Qt::AlignBottom ? -margin : 0);
+        // A text whose lines, blank ones and all, are taller or wider than its room is cut at the
+        // room's edges; any other is drawn whole, as far as the label's frame.
+        const int flags = int(alignment) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect laid = QFontMetrics(label->font()).boundingRect(room.toRect(), flags, label->text());
         const int frame = label->frameWidth();
-        return TTextPlace{InkOf(text, label->font(), room, alignment, label->wordWrap()), room, text,
-                          QRectF(label->rect().adjusted(frame, frame, -frame, -frame))};
+        const QRectF clip = laid.height() > room.height() || laid.width() > room.width()
+            ? room
+            : QRectF(label->rect().adjusted(frame, frame, -frame, -frame));
+        return TTextPlace{InkOf(text, label->font(), room, alignment, label->wordWrap()), room, text, clip};
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         const QString text = ShownCaption(button->text());

@@ -18,28 +18,36 @@ namespace {
 constexpr int NormalStretch = 100;
 constexpr int StretchStep = 2;
 
-int WidestLine(const QFont &font, const QStringList &lines)
+int WidestLine(const QFont &font, const QStringList &lines, TLines measure)
 {
     int widest = 0;
     for (QString line : lines) {
         while (line.endsWith(u' '))
             line.chop(1);
-        widest = qMax(widest, LineWidth(font, line));
+        widest = qMax(widest, measure == TLines::Wrapped ? WrappedLineWidth(font, line) : LineWidth(font, line));
     }
     return widest;
 }
 
 } // namespace
 
-// The letters come in widths between whole pixels, where the parts add up to a wrap, or to the
-// last letter's edge cut off.
+// At the designed size every text keeps the width the windows were laid out by. Zoomed out, the
+// fonts come in sizes between the designed ones, where the parts of a pixel add up to a wrap.
 int LineWidth(const QFont &font, const QString &line)
 {
-    // The first and last letters may reach past their advances (a bearing less than none), and a
-    // line that wraps gives them that room too.
+    if (DesktopZoom() == 1.0)
+        return QFontMetrics(font).horizontalAdvance(line);
+    return WrappedLineWidth(font, line);
+}
+
+// A line breaks where its letters' own widths pass its room, parts of a pixel and all: a narrowed
+// font has them at any size.
+int WrappedLineWidth(const QFont &font, const QString &line)
+{
+    // The last letter may reach past its advance (its right bearing is less than none), and a
+    // line that wraps gives it that room too.
     const QFontMetricsF metrics(font);
-    const qreal overhang = line.isEmpty() ? 0.0
-        : std::max(0.0, -metrics.leftBearing(line.front())) + std::max(0.0, -metrics.rightBearing(line.back()));
+    const qreal overhang = line.isEmpty() ? 0.0 : std::max(0.0, -metrics.rightBearing(line.back()));
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
@@ -57,9 +65,9 @@ QTextLine LaidLine(QTextLayout &layout)
 
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
-QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
+QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLines measure)
 {
-    const int widest = WidestLine(font, lines);
+    const int widest = WidestLine(font, lines, measure);
     if (widest <= width)
         return font;
     QFont narrowed = font;
@@ -68,7 +76,7 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
     for (int stretch = first; stretch >= NarrowestStretch;
          stretch -= StretchStep) {
         narrowed.setStretch(stretch);
-        if (WidestLine(narrowed, lines) <= width)
+        if (WidestLine(narrowed, lines, measure) <= width)
             return narrowed;
     }
     // The smallest font is smaller still in a game zoomed out.
@@ -76,7 +84,7 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width)
         narrowed.setPixelSize(QFontInfo(font).pixelSize());
     while (narrowed.pixelSize() > Zoomed(SmallestFontPixels)) {
         narrowed.setPixelSize(narrowed.pixelSize() - 1);
-        if (WidestLine(narrowed, lines) <= width)
+        if (WidestLine(narrowed, lines, measure) <= width)
             break;
     }
     return narrowed;
@@ -119,9 +127,9 @@ int TextHeight(const QFont &font, const QStringList &lines)
     return LinesHeight(font, lines) + AccentsAbove(font, lines.first()) + TailsBelow(font, lines[count - 1]);
 }
 
-QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height)
+QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height, TLines measure)
 {
-    QFont fitted = FittingAcross(font, lines, width);
+    QFont fitted = FittingAcross(font, lines, width, measure);
     while (height > 0 && TextHeight(fitted, lines) > height) {
         const int pixels = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontInfo(fitted).pixelSize();
         if (pixels <= Zoomed(SmallestFontPixels))
@@ -179,7 +187,8 @@ void FitCaption(QLabel *label)
 {
     const QStringList lines = label->text().split(u'\n');
     const int height = lines.size() > 1 || label->wordWrap() ? label->contentsRect().height() : 0;
-    label->setFont(FittingFont(label->font(), lines, label->contentsRect().width(), height));
+    label->setFont(FittingFont(label->font(), lines, label->contentsRect().width(), height,
+                               label->wordWrap() ? TLines::Wrapped : TLines::Shown));
     if (label->alignment() & Qt::AlignTop)
         KeepInkInside(label);
 }

@@ -15,6 +15,13 @@ constexpr int SmallestFontPixels = 8;
 // The pixels a line of text takes in `font`; zoomed out, a part of a pixel counts whole, for a
 // label that is a part of a pixel too narrow wraps its text or cuts it off.
 int LineWidth(const QFont &font, const QString &line);
+// The pixels a line of a word-wrapped text takes before it breaks: a part of a pixel counts whole
+// at any size, for a narrowed font has parts of pixels too.
+int WrappedLineWidth(const QFont &font, const QString &line);
+
+// How a text's lines are measured: as lines shown whole in their place, or as the lines of a
+// word-wrapped text, which break where their letters' own widths pass the place.
+enum class TLines { Shown, Wrapped };
 
 // The pixels `lines` take down, from the top of the first to the foot of the last that is not
 // blank, each as tall as its letters ask: a line of Japanese stands taller than one of Latin, and
@@ -24,7 +31,8 @@ int TextHeight(const QFont &font, const QStringList &lines);
 // `font` unchanged when every line fits `width` pixels, and the lines together `height` pixels
 // where a height is given; otherwise narrowed, and if need be made smaller, until they do. Blanks
 // at the end of a line don't count: they never make a line wrap.
-QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height = 0);
+QFont FittingFont(const QFont &font, const QStringList &lines, int width, int height = 0,
+                  TLines measure = TLines::Shown);
 
 // How many pixels the first line of `text` reaches above the top of its line, as the accent over
 // a capital may (Á, Ü, Й), and how many its letters reach below the foot of their line, as a

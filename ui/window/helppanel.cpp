@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -47,7 +48,6 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
     // Each line ends where it was written, whatever font is at hand, and the last shows too.
     text->setFont(FittingFont(text->font(), lines, text->width(), text->height()));
-    KeepInkInside(text);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -59,19 +59,36 @@ QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lin
     return text;
 }
 
-// The text above the example and the text below it read at one size: the smaller of the two that
-// their lines were fitted to, which fits the other's lines too.
+// The accents over the capitals of the first line reach above its top: the text starts that much
+// lower. A text taller than its label, as the blank lines at the end of the instructions make it,
+// is cut at the label's edges, accents and all, so such a text gets a label as tall as all its
+// lines, the blank ones included.
+void ShowAccentsOnTop(QLabel *text)
+{
+    const int accents = AccentsAbove(text->font(), text->text());
+    if (accents == 0)
+        return;
+    const QRect laid = QFontMetrics(text->font())
+                           .boundingRect(QRect(0, 0, text->width(), std::numeric_limits<int>::max() / 2),
+                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text->text());
+    if (laid.height() + accents > text->height())
+        text->resize(text->width(), laid.height() + accents);
+    text->setContentsMargins(0, accents, 0, 0);
+}
+
+// The text above the example and the text below it read at one size: a text made smaller to fit
+// its panel makes the other as small, which only narrows it less.
 void ReadAtOneSize(QLabel *above, QLabel *below)
 {
-    const auto size = [](const QFont &font) {
-        return std::pair(font.pixelSize(), font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch());
-    };
-    if (size(above->font()) < size(below->font()))
-        below->setFont(above->font());
-    else
-        above->setFont(below->font());
-    KeepInkInside(above);
-    KeepInkInside(below);
+    const int pixels = std::min(above->font().pixelSize(), below->font().pixelSize());
+    for (QLabel *text : {above, below}) {
+        if (text->font().pixelSize() > pixels) {
+            QFont smaller = text->font();
+            smaller.setPixelSize(pixels);
+            text->setFont(smaller);
+        }
+        ShowAccentsOnTop(text);
+    }
 }
 
 // The arrow between the pictures narrows to fit its place; where no narrowing brings it in, it
