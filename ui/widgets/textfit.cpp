@@ -161,26 +161,25 @@ int TailsBelow(const QFont &font, const QString &text)
     return std::max(0, int(std::ceil(bottom - line.descent())));
 }
 
-// A label sizes itself by the font's own line height, and draws its lines as tall as their faces
-// make them: what they stand taller goes below a text drawn from the top, above one drawn from
-// the foot, and half to each side of a centred one.
+// A label sizes itself by its font's line height, where a line whose letters come from a taller
+// face stands taller, and Qt cuts a text taller than its room at the room's edges: a label of
+// one or more set lines is kept as tall as they are laid, and the accents above them and the
+// tails below them get room of their own.
 void KeepInkInside(QLabel *label)
 {
     const QFont &font = label->font();
-    const QStringList lines = label->text().split(u'\n');
-    const int sized = QFontMetrics(font).height() * int(ShownLines(lines))
-        + QFontMetrics(font).leading() * int(std::max<qsizetype>(0, ShownLines(lines) - 1));
-    const int taller = std::max(0, LinesHeight(font, lines) - sized);
-    const Qt::Alignment alignment = label->alignment();
-    const int tallerAbove = alignment & Qt::AlignTop ? 0 : alignment & Qt::AlignBottom ? taller : (taller + 1) / 2;
-    const int above = AccentsAbove(font, label->text()) + tallerAbove;
-    const int below = TailsBelow(font, label->text()) + taller - tallerAbove;
-    if (above == 0 && below == 0)
-        return;
+    const int above = AccentsAbove(font, label->text());
+    const int below = TailsBelow(font, label->text());
     QMargins margins = label->contentsMargins();
     margins.setTop(std::max(margins.top(), above));
     margins.setBottom(std::max(margins.bottom(), below));
     label->setContentsMargins(margins);
+    // A label of a fixed height, as the name of today's best is, shows its one line whatever it
+    // holds.
+    if (!label->wordWrap() && label->minimumHeight() != label->maximumHeight()) {
+        const QRect laid = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, label->text());
+        label->setMinimumHeight(std::max(label->minimumHeight(), laid.height() + margins.top() + margins.bottom()));
+    }
 }
 
 void FitCaption(QLabel *label)
