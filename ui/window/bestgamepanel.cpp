@@ -4,8 +4,9 @@
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/desktopfit.h"
 #include "ui/platform/fonts.h"
-#include "ui/widgets/textfit.h"
+#include "ui/widgets/builtonshow.h"
 #include "ui/widgets/panels.h"
+#include "ui/widgets/textfit.h"
 #include "ui/words/shownwords.h"
 
 #include <QLabel>
@@ -46,7 +47,9 @@ QFrame *NewRule(QWidget *panel, const char *name, int top)
 
 void TBestGamePanel::BuildBestGamePanel(QWidget *window)
 {
-    Panel2 = NewPanel(window, QFrame::Raised);
+    // Its captions are fitted to their places the first time it shows: measuring their fonts would
+    // hold up the game's start.
+    Panel2 = StylePanel(new TBuiltOnShow<QFrame>(window, [this] { FitCaptions(); }), QFrame::Raised);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->resize(Zoomed(QSize(345, 181)));
     Panel2->hide();
@@ -76,6 +79,10 @@ void TBestGamePanel::BuildBestGamePanel(QWidget *window)
     Button1 = new QPushButton(Shown(BestNewGameCaption), Panel2);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(Zoomed(QRect(264, 140, 69, 29)));
+}
+
+void TBestGamePanel::FitCaptions()
+{
     FitCaption(Button1);
     for (QLabel *caption : {Label1, Label2, Label3, Label4})
         FitCaption(caption);

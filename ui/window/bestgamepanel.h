@@ -21,4 +21,7 @@ protected:
     void BuildBestGamePanel(QWidget *window);
     // The figures stay as they were until the record's player is named.
     void ShowTodaysBest(int level, int moves, const QString &name);
+
+private:
+    void FitCaptions();
 };
