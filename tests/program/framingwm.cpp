@@ -238,6 +238,16 @@ void AnswerLateOnes()
     }
 }
 
+// How long the window manager may wait for the server before the first late answer is due.
+int MsToFirstLateAnswer()
+{
+    if (LateAnswers.empty())
+        return -1;
+    const auto first = std::min_element(LateAnswers.begin(), LateAnswers.end())->first;
+    return int(std::max<long long>(
+        0, std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count() + 1));
+}
+
 // Takes over the screen and says what it supports: the frame question and activation.
 bool TakeOver()
 {
@@ -283,14 +293,14 @@ int main(int argc, char **argv)
     }
     pollfd connection{xcb_get_file_descriptor(X), POLLIN, 0};
     while (!xcb_connection_has_error(X)) {
-        int wait = -1;
-        if (!LateAnswers.empty()) {
-            const auto first = std::min_element(LateAnswers.begin(), LateAnswers.end())->first;
-            wait = int(std::max<long long>(
-                0, std::chrono::duration_cast<std::chrono::milliseconds>(first - Clock::now()).count() + 1));
+        // Sending, and waiting for a reply, read what the server has sent meanwhile into xcb's
+        // queue, where the socket no longer shows it: only an empty queue waits on the socket.
+        xcb_generic_event_t *event = xcb_poll_for_queued_event(X);
+        if (!event) {
+            poll(&connection, 1, MsToFirstLateAnswer());
+            event = xcb_poll_for_event(X);
         }
-        poll(&connection, 1, wait);
-        while (xcb_generic_event_t *event = xcb_poll_for_event(X)) {
+        for (; event; event = xcb_poll_for_event(X)) {
             Handle(event, late);
             std::free(event);
         }
