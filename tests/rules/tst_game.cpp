@@ -200,8 +200,9 @@ void TestGame::closedBoardTakesNoPressButMarksTheGame()
 }
 
 // Guards against a solved level left open for the window to close, and a report that leaves out
-// the press or the tiles: the press that solves is one report with all three. The lost-game face
-// has nothing lit yet never closes, and a blocker on the last lit tile closes the level too.
+// the press or the tiles: the press that solves is one report with all three. A game that is over
+// never closes, even on a board with nothing lit, and a blocker on the last lit tile closes the
+// level too.
 void TestGame::pressThatSolvesClosesTheLevelInTheSameReport()
 {
     TGame game;
@@ -239,6 +240,10 @@ void TestGame::pressThatSolvesClosesTheLevelInTheSameReport()
     game.Press(0);
     QVERIFY(!reports.Last().Has(GameEvent::LevelClosed));
     QCOMPARE(reports.Last().Pressed, 0);
+    game.ClearBoard(); // the authors' tool leaves nothing lit, and the game stays over
+    game.Press(0);
+    QVERIFY(!reports.Last().Has(GameEvent::LevelClosed));
+    QCOMPARE(game.Phase(), GamePhase::GameOver);
     game.ShowBestGame();
     QCOMPARE(game.Phase(), GamePhase::BestGameShown);
 }
