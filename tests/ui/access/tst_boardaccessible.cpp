@@ -6,9 +6,10 @@
 #include "designer/designer.h"
 #include "rules/solver.h"
 #include "ui/access/boardaccessible.h"
-#include "ui/words/spokenwords.h"
-#include "ui/words/spokenwords.h"
 #include "ui/access/boardcursor.h"
+#include "ui/access/boardhost.h"
+#include "ui/board/block.h"
+#include "ui/words/spokenwords.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -52,6 +53,35 @@ QList<QObject *> AuthorsMenu(const TForm1 &form)
     return items;
 }
 
+// A board whose tiles hold whatever flags the test gives them, even those no step of the game
+// makes, for a screen reader to ask about.
+class TGivenBoard : public QWidget, public TBoardHost
+{
+public:
+    TGivenBoard()
+    {
+        for (int k = 0; k < TileCount; ++k) {
+            FTiles[k] = new TBlock(this);
+            FTiles[k]->SetBlockNumber(k);
+        }
+    }
+
+    const BoardFlags &ShownBoard() const override { return Board; }
+    const std::array<TBlock *, TileCount> &BoardTiles() const override { return FTiles; }
+    QWidget *BoardArea() const override { return const_cast<TGivenBoard *>(this); }
+    std::array<QWidget *, OverlayCount> BoardOverlays() const override { return {}; }
+    bool BoardOpen() const override { return true; }
+    QWidget *CoverControl() const override { return nullptr; }
+    int CursorTile() const override { return NoTile; }
+    void ShowCursorFrame(int) override {}
+    void PressTile(int) override {}
+
+    BoardFlags Board{};
+
+private:
+    std::array<TBlock *, TileCount> FTiles{};
+};
+
 } // namespace
 
 class TestBoardAccessible : public QObject
@@ -68,6 +98,8 @@ private slots:
     void tileIsSpokenByRowColumnAndState();
     void boardReadsAsATableOfTiles();
     void tilesTellTheirStateAsTheBoardStands();
+    void cellIsCheckedOnlyWhileItsTileIsLit_data();
+    void cellIsCheckedOnlyWhileItsTileIsLit();
     void cursorsTileIsTheFocusedCell();
     void pressAnnouncesTheNewStateOfEveryTileItChanges_data();
     void pressAnnouncesTheNewStateOfEveryTileItChanges();
@@ -84,6 +116,7 @@ private slots:
     void pressSpeaksTheTilesNewStateAndWhatItDid_data();
     void pressSpeaksTheTilesNewStateAndWhatItDid();
     void blockerBesideAPressIsNotAnnounced();
+    void placedBlockerIsTheOneTileThePressChanged();
     void loadAnnouncesOnlyTheTilesThatChanged();
     void gameOverKeepsTheTilesQuietUntilALevelIsBack();
     void tilesChangedBehindABoxAreToldAfterTheWindowsWords();
@@ -222,6 +255,37 @@ void TestBoardAccessible::tilesTellTheirStateAsTheBoardStands()
     PressTile(form, lit);
     QCOMPARE(Cell(form, lit)->text(QAccessible::Name), TileSpokenText(lit, false, false));
     QVERIFY(!Cell(form, lit)->state().checked);
+}
+
+void TestBoardAccessible::cellIsCheckedOnlyWhileItsTileIsLit_data()
+{
+    QTest::addColumn<bool>("state");
+    QTest::addColumn<bool>("blocker");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("dark") << false << false << false;
+    QTest::newRow("lit") << true << false << true;
+    QTest::newRow("blocker") << false << true << false;
+    // A blocker is never lit, whatever state it keeps underneath.
+    QTest::newRow("blocker over a lit state") << true << true << false;
+}
+
+// Guards against a cell that takes its checked state from the tile's state alone, so that a
+// blocker is heard as lit.
+void TestBoardAccessible::cellIsCheckedOnlyWhileItsTileIsLit()
+{
+    QFETCH(bool, state);
+    QFETCH(bool, blocker);
+    QFETCH(bool, checked);
+    TGivenBoard board;
+    constexpr int Tile = 27;
+    board.Board[Tile] = {.State = state, .Blocker = blocker};
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(board.BoardTiles()[Tile]);
+    QVERIFY(cell);
+    const QAccessible::State said = cell->state();
+    QCOMPARE(bool(said.checked), checked);
+    QCOMPARE(bool(said.checkable), !blocker);
+    QCOMPARE(bool(said.disabled), blocker);
+    QCOMPARE(cell->text(QAccessible::Name), TileSpokenText(Tile, checked, blocker));
 }
 
 // Guards against a screen reader that can't tell where the keyboard is on the board.
@@ -539,6 +603,19 @@ void TestBoardAccessible::blockerBesideAPressIsNotAnnounced()
     QVERIFY(!HeardAbout(QAccessible::StateChanged).contains(form.Blocks[60]));
     QVERIFY(!HeardAbout(QAccessible::NameChanged).contains(form.Blocks[60]));
     QVERIFY(!HeardAbout(QAccessible::StateChanged).isEmpty());
+}
+
+// Guards against a press that turns its tile into a blocker and is heard as changing nothing.
+void TestBoardAccessible::placedBlockerIsTheOneTileThePressChanged()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    form.Blocker1->trigger();
+    QVERIFY(form.Blocks[49]->State()); // the top of level 1's cross
+    Events().clear();
+    PressTile(form, 49);
+    QVERIFY(form.Blocks[49]->Blocker());
+    QCOMPARE(Spoken(), QStringList{QStringLiteral("blocker, 1 tile changed, 4 lit")});
 }
 
 // Guards against a restart or a load that makes a screen reader hear all 121 tiles.
