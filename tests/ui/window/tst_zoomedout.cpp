@@ -45,6 +45,8 @@ private slots:
     void cleanup();
     void zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot_data();
     void zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot();
+    void designedLengthsZoomToTheNearestPixel_data();
+    void designedLengthsZoomToTheNearestPixel();
     void everyControlKeepsItsPlaceAndItsTextWhole_data();
     void everyControlKeepsItsPlaceAndItsTextWhole();
     void aPressLandsOnTheTileThatShowsThere();
@@ -77,7 +79,7 @@ void TestZoomedOut::zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot_data()
 
 // Guards against a zoom where the designed window fits, which would blur a window that was
 // pixel for pixel, and against one that zooms out further than the free area needs, or not far
-// enough for the frame to fit.
+// enough for the frame to fit with a pixel to spare each way.
 void TestZoomedOut::zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot()
 {
     QFETCH(QRect, area);
@@ -95,6 +97,34 @@ void TestZoomedOut::zoomIsOneWhereTheWindowFitsAndJustEnoughWhereNot()
              qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
     QVERIFY2(zoomed.width() >= area.width() - 4 || zoomed.height() >= area.height() - 4,
              qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
+    // A pixel stays free each way, for a frame drawn in the screen's pixels.
+    QVERIFY2(zoomed.width() <= area.width() - 2 && zoomed.height() <= area.height() - 2,
+             qPrintable(QStringLiteral("%1 x %2").arg(zoomed.width()).arg(zoomed.height())));
+}
+
+void TestZoomedOut::designedLengthsZoomToTheNearestPixel_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<QRect>("zoomed");
+    QTest::newRow("as designed") << 1.0 << QRect(3, 5, 48, 48) << QRect(3, 5, 48, 48);
+    QTest::newRow("halves round up") << 0.5 << QRect(3, 5, 48, 48) << QRect(2, 3, 24, 24);
+    QTest::newRow("three quarters") << 0.75 << QRect(5, 7, 48, 41) << QRect(4, 5, 36, 31);
+    // Side by side, the tiles' edges meet: each is zoomed, not each width.
+    QTest::newRow("the second tile of a row") << SmallScreenZoom << QRect(48, 0, 48, 48)
+                                              << QRect(37, 0, 37, 37);
+}
+
+// Guards against lengths cut down to the pixel below, which leave a zoomed window's controls a
+// pixel short and out of their places.
+void TestZoomedOut::designedLengthsZoomToTheNearestPixel()
+{
+    QFETCH(qreal, zoom);
+    QFETCH(QRect, designed);
+    QFETCH(QRect, zoomed);
+    SetDesktopZoom(zoom);
+    QCOMPARE(Zoomed(designed), zoomed);
+    QCOMPARE(Zoomed(designed.size()), zoomed.size());
 }
 
 void TestZoomedOut::everyControlKeepsItsPlaceAndItsTextWhole_data()
