@@ -100,6 +100,13 @@ void TestStartup::waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack_
     QTest::newRow("blanks around the player's names")
         << unset << QByteArray("x11") << QByteArray(":0") << runtime
         << QByteArray(" xcb ; wayland-egl :nograb") << QByteArray("xcb;wayland-egl:nograb");
+    // Qt takes a platform's name in any case: a name in capitals is the platform already asked.
+    QTest::newRow("the player's names in capitals")
+        << unset << QByteArray("x11") << QByteArray(":0") << runtime << QByteArray("XCB;Wayland")
+        << QByteArray("XCB;Wayland");
+    QTest::newRow("a Wayland session and the player's Wayland in capitals")
+        << QByteArray("wayland-0") << QByteArray("wayland") << QByteArray(":0") << runtime
+        << QByteArray("WAYLAND-EGL") << QByteArray("WAYLAND-EGL;xcb");
 }
 
 // Guards against a game that overrides the player's platform, asks for X11 where there is none,
@@ -141,6 +148,9 @@ void TestStartup::theLineForNoWindowNamesEachPlaceTried_data()
         << unset << QByteArray(":0") << QByteArray("eglfs;xcb") << unset << "eglfs, X11 at :0";
     QTest::newRow("the display given on the command line")
         << unset << QByteArray(":0") << QByteArray("xcb") << QByteArray(":9") << "X11 at :9";
+    QTest::newRow("platforms named in capitals")
+        << QByteArray("wayland-7") << QByteArray(":0") << QByteArray("Wayland;XCB") << unset
+        << "Wayland at wayland-7, X11 at :0";
 }
 
 // Guards against a game that ends without saying where it looked, or that tells the player to
