@@ -600,23 +600,37 @@ void TestLooks::linkOpensTheMakersPage_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QPoint>("letGo"); // where the button is let go, by `at`
     QTest::addColumn<bool>("opens");
 
-    QTest::newRow("foot of the side picture") << "Form1" << "Image16" << QPoint(72, 20) << true;
-    QTest::newRow("side picture above its foot") << "Form1" << "Image3" << QPoint(70, 200) << false;
-    QTest::newRow("maker on the instructions") << "Form1" << "Label17" << QPoint(5, 8) << true;
-    QTest::newRow("address on the credits") << "Form1" << "Label12" << QPoint(250, 10) << true;
-    QTest::newRow("maker in the About box") << "AboutBox" << "Label1" << QPoint(5, 6) << true;
-    QTest::newRow("address in the About box") << "AboutBox" << "Label5" << QPoint(20, 6) << true;
+    const QPoint there;
+    QTest::newRow("foot of the side picture")
+        << "Form1" << "Image16" << QPoint(72, 20) << there << true;
+    QTest::newRow("side picture above its foot")
+        << "Form1" << "Image3" << QPoint(70, 200) << there << false;
+    QTest::newRow("maker on the instructions")
+        << "Form1" << "Label17" << QPoint(5, 8) << there << true;
+    QTest::newRow("address on the credits")
+        << "Form1" << "Label12" << QPoint(250, 10) << there << true;
+    QTest::newRow("maker in the About box")
+        << "AboutBox" << "Label1" << QPoint(5, 6) << there << true;
+    QTest::newRow("address in the About box")
+        << "AboutBox" << "Label5" << QPoint(20, 6) << there << true;
+    // Like a button's, a press that leaves the link before it is let go takes nothing.
+    QTest::newRow("maker in the About box, let go beside it")
+        << "AboutBox" << "Label1" << QPoint(5, 6) << QPoint(-10, 0) << false;
+    QTest::newRow("foot of the side picture, let go below it")
+        << "Form1" << "Image16" << QPoint(72, 20) << QPoint(0, 400) << false;
 }
 
-// Guards against a link that opens nothing, opens the address without its "/", or a click
-// area that reaches beyond its place.
+// Guards against a link that opens nothing, opens the address without its "/", a click area
+// that reaches beyond its place, or a link that opens when the press has left it.
 void TestLooks::linkOpensTheMakersPage()
 {
     QFETCH(QString, window);
     QFETCH(QString, control);
     QFETCH(QPoint, at);
+    QFETCH(QPoint, letGo);
     QFETCH(bool, opens);
     GameWindows windows;
     TForm1 &form = windows.Form;
@@ -635,7 +649,8 @@ void TestLooks::linkOpensTheMakersPage()
     QWidget *top = link->window();
     QCOMPARE(top->childAt(link->mapTo(top, at)), link);
 
-    QTest::mouseClick(link, Qt::LeftButton, {}, at);
+    QTest::mousePress(link, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(link, Qt::LeftButton, {}, at + letGo);
     AboutBox->hide();
 
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(QString(TESSARO_WEB_ADDRESS) + u'/')}
