@@ -687,7 +687,8 @@ void TestLooks::fittingFontNarrowsOnlyTextThatOverflows_data()
     QTest::newRow("far too wide") << QStringList{"short", line} << -90 << true;
 }
 
-// Guards against designed line breaks lost to a wider font, and text narrowed for nothing.
+// Guards against designed line breaks lost to a wider font, and text narrowed for nothing or
+// further than it needs.
 void TestLooks::fittingFontNarrowsOnlyTextThatOverflows()
 {
     QFETCH(QStringList, lines);
@@ -709,6 +710,9 @@ void TestLooks::fittingFontNarrowsOnlyTextThatOverflows()
     QCOMPARE(fitted != font, narrowed);
     QVERIFY(widest(fitted) <= width);
     QVERIFY(fitted.pixelSize() >= SmallestFontPixels);
+    // A font that fits to the pixel, across and down, is the one kept.
+    QCOMPARE(FittingFont(font, lines, widest(fitted)), fitted);
+    QCOMPARE(FittingFont(font, lines, width, TextHeight(fitted, lines)), fitted);
 }
 
 void TestLooks::makerLineShowsEveryWordInsideItsPlace_data()
