@@ -198,6 +198,8 @@ void TestGameFlow::lastLevelShowsTheCreditsAndGoesNoFurther()
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     GoToLevel(form, 50);
+    PressTile(form, 0);
+    QVERIFY(!form.Panel3->isVisible()); // the credits wait for the last level to be solved
     SolveOnTheTiles(form);
     QVERIFY(form.Panel3->isVisible());
     QVERIFY(form.ButNextLevel->isVisible());
@@ -275,14 +277,19 @@ void TestGameFlow::newGameAsksOnlyWhileAGameIsInProgress()
 }
 
 // Guards against the game-over steps out of order: the lost face must be on the board while the
-// message is up, the status line must keep the game's figures, the level reached must come back.
+// message is up, with no credits over it, the status line must keep the game's figures, the level
+// reached must come back.
 void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
 {
     GameWindows windows;
     TForm1 &form = windows.Form;
     ModalAnswerer answerer;
     QStringList boardsWhileShown;
-    answerer.Look = [&](QWidget *) { boardsWhileShown << DesignOf(BoardOf(form)); };
+    QList<bool> creditsWhileShown;
+    answerer.Look = [&](QWidget *) {
+        boardsWhileShown << DesignOf(BoardOf(form));
+        creditsWhileShown << form.Panel3->isVisible();
+    };
     form.StartGame(3);
     PressTile(form, 0);
     PressTile(form, 0);
@@ -302,6 +309,7 @@ void TestGameFlow::fourthRestartEndsTheGameWithTheLostFaceBehindTheMessage()
     QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
     QCOMPARE(answerer.Icons, QList<QMessageBox::Icon>{QMessageBox::Information});
     QCOMPARE(boardsWhileShown, (QStringList{Design(52), Design(52)}));
+    QCOMPARE(creditsWhileShown, (QList<bool>{false, false}));
     QCOMPARE(DesignOf(BoardOf(form)), Design(51));
     QCOMPARE(Status(form), status);
     QCOMPARE(form.Game.State().CurrentLevel, 3);
