@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <string>
 
 // What stands at the name the author chose, with every symbolic link followed.
 struct MapTarget
@@ -72,5 +73,11 @@ MapTarget Examine(const QString &chosen);
 std::optional<QString> WriteDirectly(const MapTarget &target, const QByteArray &text);
 std::optional<QString> WriteInPlace(const MapTarget &target, const QByteArray &text);
 std::optional<QString> ReplaceThroughTemporary(const MapTarget &target, const QByteArray &text);
+
+#ifdef Q_OS_WIN
+// A path as Windows takes it, in its own separators: a path of MAX_PATH characters or more with
+// the prefix that lifts the old limit, which Windows would otherwise enforce.
+std::wstring Native(const QString &path);
+#endif
 
 } // namespace MapFileSystem

@@ -13,10 +13,7 @@
 
 #include <windows.h>
 
-namespace {
-
-// A path as Windows takes it: a long one with the prefix that lifts the old 260-character limit.
-std::wstring Native(const QString &path)
+std::wstring MapFileSystem::Native(const QString &path)
 {
     QString native = QDir::toNativeSeparators(QDir::cleanPath(path));
     if (native.size() >= MAX_PATH && !native.startsWith(QLatin1String("\\\\?\\"))) {
@@ -25,6 +22,10 @@ std::wstring Native(const QString &path)
     }
     return native.toStdWString();
 }
+
+namespace {
+
+using MapFileSystem::Native;
 
 // The path Windows names a file by, without the long-path prefix.
 QString FromNative(const wchar_t *path)

@@ -554,6 +554,8 @@ private slots:
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy();
+    void longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit_data();
+    void longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit();
 #endif
     void writeWayFollowsWhatTheFileIs_data();
     void writeWayFollowsWhatTheFileIs();
@@ -1028,6 +1030,43 @@ void TestDesigner::exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder()
     QVERIFY(QDir().rename(elsewhere, Documents()));
     QCOMPARE(folder, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
+
+#ifdef Q_OS_WIN
+void TestDesigner::longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("handed");
+    // A path `length` characters long in Windows' separators, in folders of 100 characters.
+    const auto longPath = [](const QString &start, int length) {
+        QString path = start;
+        while (length - path.size() > 101)
+            path += QString(100, u'f') + u'\\';
+        return path + QString(length - path.size(), u'n');
+    };
+    const QString prefix = QStringLiteral("\\\\?\\");
+    QTest::newRow("short") << QStringLiteral("C:/tesso/levels/map.tlm")
+                           << QStringLiteral("C:\\tesso\\levels\\map.tlm");
+    for (const int length : {MAX_PATH - 1, MAX_PATH, MAX_PATH + 1, 1000}) {
+        const QString path = longPath(QStringLiteral("C:\\"), length);
+        QTest::addRow("%d characters", length)
+            << QDir::fromNativeSeparators(path) << (length < MAX_PATH ? path : prefix + path);
+    }
+    const QString shared = longPath(QStringLiteral("\\\\server\\share\\"), 300);
+    QTest::newRow("on a share") << QDir::fromNativeSeparators(shared)
+                                << QStringLiteral("\\\\?\\UNC\\") + shared.mid(2);
+    const QString prefixed = prefix + longPath(QStringLiteral("C:\\"), 300);
+    QTest::newRow("prefixed already") << prefixed << prefixed;
+}
+
+// Guards against a long path handed to Windows as it is: Windows then refuses any file whose
+// path reaches MAX_PATH characters, though Wine, where the tests run, takes it.
+void TestDesigner::longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, handed);
+    QCOMPARE(QString::fromStdWString(MapFileSystem::Native(path)), handed);
+}
+#endif
 
 void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy_data()
 {
