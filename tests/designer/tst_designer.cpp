@@ -550,6 +550,7 @@ private slots:
     void exportTakesEveryNameTheFolderTakes();
     void exportAtThePathLimitWritesTheMap_data();
     void exportAtThePathLimitWritesTheMap();
+    void exportLeavesNoFileButTheMap();
 #else
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
@@ -1112,6 +1113,27 @@ void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy()
     }
 }
 
+#endif
+
+#ifdef Q_OS_UNIX
+// Guards against a file of Qt's own left behind by an export, the dialog's history among the
+// user's settings: the game writes no file but the map.
+void TestDesigner::exportLeavesNoFileButTheMap()
+{
+    const QDir home(FHome.path());
+    {
+        GameWindows windows;
+        QCOMPARE(Export(windows.Form, QStringLiteral("level")), QStringList{ExportDialogShown});
+        QCOMPARE(Export(windows.Form, QString()), QStringList{ExportDialogShown});
+    }
+    QStringList files;
+    for (QDirIterator it(FHome.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << home.relativeFilePath(it.next());
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/level.tlm")}));
+}
 #endif
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()
