@@ -48,6 +48,16 @@ QByteArray LevelMapText(const BoardFlags &board)
     return text;
 }
 
+// The folder where it is there, or else the nearest one above it that is. A home folder whose name
+// is not UTF-8 reaches the program as a look-alike, U+FFFD in place of the odd bytes, which is
+// nowhere on the disk.
+static QString NearestFolder(QString folder)
+{
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 QString LevelMapFolder()
 {
 #ifdef Q_OS_WIN
@@ -58,7 +68,7 @@ QString LevelMapFolder()
         return levels;
 #endif
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QFileInfo(documents).isDir() ? documents : NearestFolder(QDir::homePath());
 }
 
 // A path longer than a box can show keeps its start and its end, the file's name among them,

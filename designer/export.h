@@ -14,7 +14,8 @@
 QByteArray LevelMapText(const BoardFlags &board);
 
 // Where the export dialog opens: on Windows C:\tesso\levels where it is there; otherwise the
-// author's documents folder, or the home folder without one.
+// author's documents folder, or the home folder without one, or the nearest folder above the
+// home folder that the dialog can show as it is.
 QString LevelMapFolder();
 
 // What the author is told when the file could not be written, wrappable at any width; a path

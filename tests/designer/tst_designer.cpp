@@ -551,6 +551,7 @@ private slots:
     void exportAtThePathLimitWritesTheMap_data();
     void exportAtThePathLimitWritesTheMap();
     void exportLeavesNoFileButTheMap();
+    void exportFromAHomeWhoseNameIsNotUtf8GoesWhereTheDialogShows();
 #else
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
@@ -1390,6 +1391,44 @@ void TestDesigner::exportAtThePathLimitWritesTheMap()
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     QCOMPARE(Contents(path), text);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// Guards against a dialog that shows the author a home folder whose name is not UTF-8 as a
+// look-alike that isn't there, and then writes the map into the program's working folder, or
+// makes the look-alike for Qt's own settings. The dialog opens where it can show the folder as
+// it is, and the map goes there.
+void TestDesigner::exportFromAHomeWhoseNameIsNotUtf8GoesWhereTheDialogShows()
+{
+    QTemporaryDir top, working;
+    QVERIFY(top.isValid() && working.isValid());
+    const QByteArray home = QFile::encodeName(top.path()) + "/bad\xff" "dir";
+    QCOMPARE(mkdir(home.constData(), 0755), 0);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWorking = QDir::currentPath();
+    qputenv("HOME", home);
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        QDir::setCurrent(oldWorking);
+    });
+    const QString lookAlike = top.path() + QStringLiteral("/bad\uFFFDdir");
+    QCOMPARE(QDir::homePath(), lookAlike);
+
+    QList<DialogLook> looks;
+    {
+        GameWindows windows;
+        ExportAnswerer answerer(QStringLiteral("level"));
+        windows.Form.ExportLevel1->trigger();
+        QCOMPARE(answerer.Shown, QStringList{ExportDialogShown});
+        looks = answerer.Looks;
+    }
+    QCOMPARE(looks.size(), 1);
+    QCOMPARE(looks[0].Folder, top.path());
+    QCOMPARE(Contents(top.filePath(QStringLiteral("level.tlm"))), CatalogueEntry(Levels().LevelData[0]));
+    QCOMPARE(EntriesOf(working.path()), QStringList{});
+    QVERIFY(!QFileInfo::exists(lookAlike));
 }
 #endif
 
