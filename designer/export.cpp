@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -108,17 +109,31 @@ QString ExportFailureText(const QString &path, const QString &reason)
                                                 .arg(QDir::toNativeSeparators(path), reason)));
 }
 
+static bool IsSeparator(QChar character)
+{
+    return character == u'/' || character == u'\\';
+}
+
+// A separator that ends a path's root ("/", "C:\", the two of "\\server") is no place to wrap:
+// the root stays with the first folder's name.
+static bool EndsAFolderName(QChar separator, QChar before)
+{
+    return IsSeparator(separator) && !before.isNull() && !before.isSpace() && before != u':'
+        && !IsSeparator(before);
+}
+
 QString WrappableText(const QString &text)
 {
     QString wrappable;
     wrappable.reserve(text.size() + text.size() / LongestUnbrokenRun + 1);
     int run = 0;
+    QChar before;
     for (const QChar character : text) {
         wrappable += character;
         run = character.isSpace() ? 0 : run + 1;
         if (character.isHighSurrogate())
             continue;
-        if (character == u'/' || character == u'\\' || run >= LongestUnbrokenRun) {
+        if (EndsAFolderName(character, std::exchange(before, character)) || run >= LongestUnbrokenRun) {
             wrappable += ZeroWidthSpace;
             run = 0;
         }

@@ -22,6 +22,6 @@ QString LevelMapFolder();
 // too long for a box is shortened in the middle.
 QString ExportFailureText(const QString &path, const QString &reason);
 
-// The text with a place to wrap after each folder separator and inside every long unbroken run
-// of characters: zero-width spaces, which a reader does not see.
+// The text with a place to wrap after each folder's name in a path, never after its root, and
+// inside every long unbroken run of characters: zero-width spaces, which a reader does not see.
 QString WrappableText(const QString &text);

@@ -557,6 +557,8 @@ private slots:
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy();
 #endif
+    void failureBoxNeverBreaksAPathAfterItsRoot_data();
+    void failureBoxNeverBreaksAPathAfterItsRoot();
     void writeWayFollowsWhatTheFileIs_data();
     void writeWayFollowsWhatTheFileIs();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data();
@@ -1136,6 +1138,31 @@ void TestDesigner::exportLeavesNoFileButTheMap()
     QCOMPARE(files, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/level.tlm")}));
 }
 #endif
+
+void TestDesigner::failureBoxNeverBreaksAPathAfterItsRoot_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("a drive") << "C:\\tesso\\levels\\CON.tlm" << "C:\\";
+    QTest::newRow("a shared folder") << "\\\\server\\maps\\level.tlm" << "\\\\";
+    QTest::newRow("the top folder") << "/home/author/level.tlm" << "/";
+}
+
+// Guards against a box that ends a line with "C:\" and shows the rest of the path on the next,
+// as if the drive were a folder of its own: a path may wrap after a folder's name, never after
+// its root.
+void TestDesigner::failureBoxNeverBreaksAPathAfterItsRoot()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, root);
+    const QString reason = QStringLiteral("Access is denied (the folder %1)").arg(path);
+    const QString text = ExportFailureText(path, reason);
+    QVERIFY(text.contains(QStringLiteral(" ") + root));
+    QVERIFY(!text.contains(QStringLiteral(" ") + root + ZeroWidthSpace));
+    // Still a place to wrap after each folder's name, in the path and in the reason.
+    const auto separators = [](const QString &text) { return text.count(u'/') + text.count(u'\\'); };
+    QCOMPARE(text.count(ZeroWidthSpace), 2 * (separators(path) - separators(root)));
+}
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()
 {
