@@ -6,6 +6,7 @@
 #include "rules/design.h"
 #include "rules/levels.h"
 #include "designer/designer.h"
+#include "designer/devicename.h"
 #include "designer/export.h"
 #include "designer/mapfile.h"
 #include "ui/widgets/mvmenubar.h"
@@ -556,7 +557,11 @@ private slots:
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy();
+    void exportToADeviceNameIsRefusedAndWritesNothing_data();
+    void exportToADeviceNameIsRefusedAndWritesNothing();
 #endif
+    void deviceNamesAreKnownInEveryForm_data();
+    void deviceNamesAreKnownInEveryForm();
     void failureBoxNeverBreaksAPathAfterItsRoot_data();
     void failureBoxNeverBreaksAPathAfterItsRoot();
     void writeWayFollowsWhatTheFileIs_data();
@@ -1116,6 +1121,34 @@ void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy()
     }
 }
 
+void TestDesigner::exportToADeviceNameIsRefusedAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("CON") << "CON" << "CON";
+    QTest::newRow("LPT1") << "LPT1" << "LPT1";
+    QTest::newRow("NUL") << "NUL" << "NUL";
+    QTest::newRow("AUX.tlm") << "AUX.tlm" << "AUX";
+    QTest::newRow("COM1.tlm") << "COM1.tlm" << "COM1";
+    QTest::newRow("prn in small letters, another extension") << "prn.txt" << "PRN";
+}
+
+// Guards against a name Windows keeps for a device: the map went to the device and the author
+// was told nothing, or was told of a link that isn't there.
+void TestDesigner::exportToADeviceNameIsRefusedAndWritesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, device);
+    GameWindows windows;
+    const QString path = Documents() + u'/' + (typed.contains(u'.') ? typed : typed + QStringLiteral(".tlm"));
+    QCOMPARE(Export(windows.Form, typed),
+             (QStringList{ExportDialogShown,
+                          QStringLiteral("Could not export the level map to %1: Windows keeps the name %2 for a "
+                                         "device, and no file can have it.")
+                              .arg(QDir::toNativeSeparators(path), device)}));
+    QCOMPARE(EntriesOf(Documents()), QStringList{});
+}
+
 #endif
 
 #ifdef Q_OS_UNIX
@@ -1138,6 +1171,39 @@ void TestDesigner::exportLeavesNoFileButTheMap()
     QCOMPARE(files, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/level.tlm")}));
 }
 #endif
+
+void TestDesigner::deviceNamesAreKnownInEveryForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("CON") << "CON" << "CON";
+    QTest::newRow("with the extension") << "CON.tlm" << "CON";
+    QTest::newRow("small letters") << "nul.tlm" << "NUL";
+    QTest::newRow("mixed letters") << "aUx.tlm" << "AUX";
+    QTest::newRow("PRN with another extension") << "PRN.txt" << "PRN";
+    QTest::newRow("two extensions") << "com1.tar.tlm" << "COM1";
+    QTest::newRow("COM9") << "COM9.tlm" << "COM9";
+    QTest::newRow("LPT1") << "LPT1" << "LPT1";
+    QTest::newRow("trailing dots and spaces") << "lpt9.tlm. . " << "LPT9";
+    QTest::newRow("spaces before the extension") << "nul .tlm" << "NUL";
+    QTest::newRow("a dot alone") << "CON." << "CON";
+    QTest::newRow("COM0 is a file") << "COM0.tlm" << "";
+    QTest::newRow("COM10 is a file") << "COM10.tlm" << "";
+    QTest::newRow("a longer name") << "CONSOLE.tlm" << "";
+    QTest::newRow("a name that ends in one") << "myCON.tlm" << "";
+    QTest::newRow("the extension alone") << "level.con" << "";
+    QTest::newRow("a space before the name") << " CON.tlm" << "";
+    QTest::newRow("an ordinary name") << "level.tlm" << "";
+}
+
+// Guards against a device name let through as a file because of its case, its extension or the
+// dots and spaces Windows drops, and against an ordinary name refused.
+void TestDesigner::deviceNamesAreKnownInEveryForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, device);
+    QCOMPARE(DeviceNamed(name), device);
+}
 
 void TestDesigner::failureBoxNeverBreaksAPathAfterItsRoot_data()
 {
