@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,16 @@ QByteArray LevelMapText(const BoardFlags &board)
     return text;
 }
 
+// The folder where it is there, or else the nearest one above it that is. A home folder whose name
+// is not UTF-8 reaches the program as a look-alike, U+FFFD in place of the odd bytes, which is
+// nowhere on the disk.
+static QString NearestFolder(QString folder)
+{
+    while (!QFileInfo(folder).isDir() && !QDir(folder).isRoot())
+        folder = QFileInfo(folder).absolutePath();
+    return folder;
+}
+
 QString LevelMapFolder()
 {
 #ifdef Q_OS_WIN
@@ -58,7 +69,7 @@ QString LevelMapFolder()
         return levels;
 #endif
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    return QFileInfo(documents).isDir() ? documents : NearestFolder(QDir::homePath());
 }
 
 // A path longer than a box can show keeps its start and its end, the file's name among them,
@@ -98,17 +109,31 @@ QString ExportFailureText(const QString &path, const QString &reason)
                                                 .arg(QDir::toNativeSeparators(path), reason)));
 }
 
+static bool IsSeparator(QChar character)
+{
+    return character == u'/' || character == u'\\';
+}
+
+// A separator that ends a path's root ("/", "C:\", the two of "\\server") is no place to wrap:
+// the root stays with the first folder's name.
+static bool EndsAFolderName(QChar separator, QChar before)
+{
+    return IsSeparator(separator) && !before.isNull() && !before.isSpace() && before != u':'
+        && !IsSeparator(before);
+}
+
 QString WrappableText(const QString &text)
 {
     QString wrappable;
     wrappable.reserve(text.size() + text.size() / LongestUnbrokenRun + 1);
     int run = 0;
+    QChar before;
     for (const QChar character : text) {
         wrappable += character;
         run = character.isSpace() ? 0 : run + 1;
         if (character.isHighSurrogate())
             continue;
-        if (character == u'/' || character == u'\\' || run >= LongestUnbrokenRun) {
+        if (EndsAFolderName(character, std::exchange(before, character)) || run >= LongestUnbrokenRun) {
             wrappable += ZeroWidthSpace;
             run = 0;
         }

@@ -14,13 +14,14 @@
 QByteArray LevelMapText(const BoardFlags &board);
 
 // Where the export dialog opens: on Windows C:\tesso\levels where it is there; otherwise the
-// author's documents folder, or the home folder without one.
+// author's documents folder, or the home folder without one, or the nearest folder above the
+// home folder that the dialog can show as it is.
 QString LevelMapFolder();
 
 // What the author is told when the file could not be written, wrappable at any width; a path
 // too long for a box is shortened in the middle.
 QString ExportFailureText(const QString &path, const QString &reason);
 
-// The text with a place to wrap after each folder separator and inside every long unbroken run
-// of characters: zero-width spaces, which a reader does not see.
+// The text with a place to wrap after each folder's name in a path, never after its root, and
+// inside every long unbroken run of characters: zero-width spaces, which a reader does not see.
 QString WrappableText(const QString &text);

@@ -2,6 +2,8 @@
 // to, which keeps its security, attributes, creation time and other names.
 #include "designer/mapfile.h"
 
+#include "designer/devicename.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -103,6 +105,11 @@ MapTarget MapFileSystem::Examine(const QString &chosen)
     MapTarget target;
     target.Path = QFileInfo(chosen).absoluteFilePath();
     target.Folder = QFileInfo(target.Path).absolutePath();
+    // Such a name opens the device in any folder: the map would go nowhere, or to a printer.
+    if (const QString device = DeviceNamed(QFileInfo(target.Path).fileName()); !device.isEmpty()) {
+        target.Unusable = DeviceNameRefusal(device);
+        return target;
+    }
     // Every link on the way is followed: what stands at the name is asked of the file itself.
     const Handle file(OpenExisting(target.Path, 0, FILE_FLAG_BACKUP_SEMANTICS));
     if (!file.Open()) {

@@ -6,6 +6,7 @@
 #include "rules/design.h"
 #include "rules/levels.h"
 #include "designer/designer.h"
+#include "designer/devicename.h"
 #include "designer/export.h"
 #include "designer/mapfile.h"
 #include "ui/widgets/mvmenubar.h"
@@ -550,13 +551,21 @@ private slots:
     void exportTakesEveryNameTheFolderTakes();
     void exportAtThePathLimitWritesTheMap_data();
     void exportAtThePathLimitWritesTheMap();
+    void exportLeavesNoFileButTheMap();
+    void exportFromAHomeWhoseNameIsNotUtf8GoesWhereTheDialogShows();
 #else
     void exportFolderIsTheDocumentsFolderWithoutTheLevelsFolder();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy_data();
     void exportKeepsTheFileItsNameLeadsToOrTellsWhy();
     void longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit_data();
     void longPathsAreHandedToWindowsWithThePrefixThatLiftsTheLimit();
+    void exportToADeviceNameIsRefusedAndWritesNothing_data();
+    void exportToADeviceNameIsRefusedAndWritesNothing();
 #endif
+    void deviceNamesAreKnownInEveryForm_data();
+    void deviceNamesAreKnownInEveryForm();
+    void failureBoxNeverBreaksAPathAfterItsRoot_data();
+    void failureBoxNeverBreaksAPathAfterItsRoot();
     void writeWayFollowsWhatTheFileIs_data();
     void writeWayFollowsWhatTheFileIs();
     void blockerPlacementTurnsOnlyThatTileAndCountsNoMove_data();
@@ -1151,7 +1160,114 @@ void TestDesigner::exportKeepsTheFileItsNameLeadsToOrTellsWhy()
     }
 }
 
+void TestDesigner::exportToADeviceNameIsRefusedAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("CON") << "CON" << "CON";
+    QTest::newRow("LPT1") << "LPT1" << "LPT1";
+    QTest::newRow("NUL") << "NUL" << "NUL";
+    QTest::newRow("AUX.tlm") << "AUX.tlm" << "AUX";
+    QTest::newRow("COM1.tlm") << "COM1.tlm" << "COM1";
+    QTest::newRow("prn in small letters, another extension") << "prn.txt" << "PRN";
+}
+
+// Guards against a name Windows keeps for a device: the map went to the device and the author
+// was told nothing, or was told of a link that isn't there.
+void TestDesigner::exportToADeviceNameIsRefusedAndWritesNothing()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, device);
+    GameWindows windows;
+    const QString path = Documents() + u'/' + (typed.contains(u'.') ? typed : typed + QStringLiteral(".tlm"));
+    QCOMPARE(Export(windows.Form, typed),
+             (QStringList{ExportDialogShown,
+                          QStringLiteral("Could not export the level map to %1: Windows keeps the name %2 for a "
+                                         "device, and no file can have it.")
+                              .arg(QDir::toNativeSeparators(path), device)}));
+    QCOMPARE(EntriesOf(Documents()), QStringList{});
+}
+
 #endif
+
+#ifdef Q_OS_UNIX
+// Guards against a file of Qt's own left behind by an export, the dialog's history among the
+// user's settings: the game writes no file but the map.
+void TestDesigner::exportLeavesNoFileButTheMap()
+{
+    const QDir home(FHome.path());
+    {
+        GameWindows windows;
+        QCOMPARE(Export(windows.Form, QStringLiteral("level")), QStringList{ExportDialogShown});
+        QCOMPARE(Export(windows.Form, QString()), QStringList{ExportDialogShown});
+    }
+    QStringList files;
+    for (QDirIterator it(FHome.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << home.relativeFilePath(it.next());
+    files.sort();
+    QCOMPARE(files, (QStringList{QStringLiteral("Documents"), QStringLiteral("Documents/level.tlm")}));
+}
+#endif
+
+void TestDesigner::deviceNamesAreKnownInEveryForm_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("device");
+    QTest::newRow("CON") << "CON" << "CON";
+    QTest::newRow("with the extension") << "CON.tlm" << "CON";
+    QTest::newRow("small letters") << "nul.tlm" << "NUL";
+    QTest::newRow("mixed letters") << "aUx.tlm" << "AUX";
+    QTest::newRow("PRN with another extension") << "PRN.txt" << "PRN";
+    QTest::newRow("two extensions") << "com1.tar.tlm" << "COM1";
+    QTest::newRow("COM9") << "COM9.tlm" << "COM9";
+    QTest::newRow("LPT1") << "LPT1" << "LPT1";
+    QTest::newRow("trailing dots and spaces") << "lpt9.tlm. . " << "LPT9";
+    QTest::newRow("spaces before the extension") << "nul .tlm" << "NUL";
+    QTest::newRow("a dot alone") << "CON." << "CON";
+    QTest::newRow("COM0 is a file") << "COM0.tlm" << "";
+    QTest::newRow("COM10 is a file") << "COM10.tlm" << "";
+    QTest::newRow("a longer name") << "CONSOLE.tlm" << "";
+    QTest::newRow("a name that ends in one") << "myCON.tlm" << "";
+    QTest::newRow("the extension alone") << "level.con" << "";
+    QTest::newRow("a space before the name") << " CON.tlm" << "";
+    QTest::newRow("an ordinary name") << "level.tlm" << "";
+}
+
+// Guards against a device name let through as a file because of its case, its extension or the
+// dots and spaces Windows drops, and against an ordinary name refused.
+void TestDesigner::deviceNamesAreKnownInEveryForm()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, device);
+    QCOMPARE(DeviceNamed(name), device);
+}
+
+void TestDesigner::failureBoxNeverBreaksAPathAfterItsRoot_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("a drive") << "C:\\tesso\\levels\\CON.tlm" << "C:\\";
+    QTest::newRow("a shared folder") << "\\\\server\\maps\\level.tlm" << "\\\\";
+    QTest::newRow("the top folder") << "/home/author/level.tlm" << "/";
+}
+
+// Guards against a box that ends a line with "C:\" and shows the rest of the path on the next,
+// as if the drive were a folder of its own: a path may wrap after a folder's name, never after
+// its root.
+void TestDesigner::failureBoxNeverBreaksAPathAfterItsRoot()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, root);
+    const QString reason = QStringLiteral("Access is denied (the folder %1)").arg(path);
+    const QString text = ExportFailureText(path, reason);
+    QVERIFY(text.contains(QStringLiteral(" ") + root));
+    QVERIFY(!text.contains(QStringLiteral(" ") + root + ZeroWidthSpace));
+    // Still a place to wrap after each folder's name, in the path and in the reason.
+    const auto separators = [](const QString &text) { return text.count(u'/') + text.count(u'\\'); };
+    QCOMPARE(text.count(ZeroWidthSpace), 2 * (separators(path) - separators(root)));
+}
 
 void TestDesigner::writeWayFollowsWhatTheFileIs_data()
 {
@@ -1407,6 +1523,44 @@ void TestDesigner::exportAtThePathLimitWritesTheMap()
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
     QCOMPARE(Contents(path), text);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(path).fileName()});
+}
+#endif
+
+#ifdef Q_OS_UNIX
+// Guards against a dialog that shows the author a home folder whose name is not UTF-8 as a
+// look-alike that isn't there, and then writes the map into the program's working folder, or
+// makes the look-alike for Qt's own settings. The dialog opens where it can show the folder as
+// it is, and the map goes there.
+void TestDesigner::exportFromAHomeWhoseNameIsNotUtf8GoesWhereTheDialogShows()
+{
+    QTemporaryDir top, working;
+    QVERIFY(top.isValid() && working.isValid());
+    const QByteArray home = QFile::encodeName(top.path()) + "/bad\xff" "dir";
+    QCOMPARE(mkdir(home.constData(), 0755), 0);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldWorking = QDir::currentPath();
+    qputenv("HOME", home);
+    QVERIFY(QDir::setCurrent(working.path()));
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        QDir::setCurrent(oldWorking);
+    });
+    const QString lookAlike = top.path() + QStringLiteral("/bad\uFFFDdir");
+    QCOMPARE(QDir::homePath(), lookAlike);
+
+    QList<DialogLook> looks;
+    {
+        GameWindows windows;
+        ExportAnswerer answerer(QStringLiteral("level"));
+        windows.Form.ExportLevel1->trigger();
+        QCOMPARE(answerer.Shown, QStringList{ExportDialogShown});
+        looks = answerer.Looks;
+    }
+    QCOMPARE(looks.size(), 1);
+    QCOMPARE(looks[0].Folder, top.path());
+    QCOMPARE(Contents(top.filePath(QStringLiteral("level.tlm"))), CatalogueEntry(Levels().LevelData[0]));
+    QCOMPARE(EntriesOf(working.path()), QStringList{});
+    QVERIFY(!QFileInfo::exists(lookAlike));
 }
 #endif
 

@@ -6,10 +6,20 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
 
 const QString LevelMapSuffix = QStringLiteral("tlm");
+
+// Qt's dialog keeps its history and its last folder among the user's settings, and reads them
+// back the next time. The game keeps no settings: Qt looks for its own among the program's
+// resources, where nothing is found and nothing can be written.
+void KeepNoSettingsOfTheDialog()
+{
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral(":/no-settings"));
+}
 
 } // namespace
 
@@ -17,6 +27,7 @@ const QString LevelMapSuffix = QStringLiteral("tlm");
 // current folder alone.
 QFileDialog *NewLevelMapDialog(QWidget *parent)
 {
+    KeepNoSettingsOfTheDialog();
     auto *dialog = new QFileDialog(parent, Shown(ExportTitle));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
