@@ -398,7 +398,9 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel_data()
     QTest::newRow("markup") << QStringLiteral("<h1>Big</h1>") << int(Answer::Click)
                             << QStringLiteral("<h1>Big</h1>");
     QTest::newRow("control characters") << QStringLiteral("a\nb\tc\u0007") << int(Answer::Enter)
-                                        << QStringLiteral("a\nb\tc\u0007");
+                                        << QStringLiteral("a b c ");
+    QTest::newRow("tabs") << QStringLiteral("Tab\tTab\tTab\tTab") << int(Answer::Click)
+                          << QStringLiteral("Tab Tab Tab Tab");
     QTest::newRow("100 000 characters") << QString(100000, u'W') << int(Answer::Enter)
                                         << QString(19, u'W');
 }
