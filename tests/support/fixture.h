@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -129,7 +128,7 @@ private:
             return;
         }
         if (answer.Pasted) {
-            QGuiApplication::clipboard()->setText(answer.Text);
+            QApplication::clipboard()->setText(answer.Text);
             QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         } else {
             field->setText(answer.Text);
