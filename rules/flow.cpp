@@ -32,6 +32,14 @@ QString UpperAtoZ(const QString &text)
     return result;
 }
 
+// Control characters have no face, and a tab or a line break would move what follows it.
+QChar Drawable(QChar c)
+{
+    const bool faceless = c.category() == QChar::Other_Control || c == QChar::LineSeparator
+                          || c == QChar::ParagraphSeparator;
+    return faceless ? QChar(u' ') : c;
+}
+
 } // namespace
 
 int NewGameLevel(int currentLevel)
@@ -63,7 +71,10 @@ QString BestName(const QString &typed)
                           && typed[end + 1].isLowSurrogate();
         end += pair ? 2 : 1;
     }
-    return typed.left(end);
+    QString name = typed.left(end);
+    for (QChar &c : name)
+        c = Drawable(c);
+    return name;
 }
 
 bool IsPasswordLevel(int startLevel)

@@ -30,7 +30,9 @@ BestOutcome CompareWithBest(int level, int moves, int bestLevel, int bestMoves);
 
 // The name kept for today's best game: the first 19 characters as typed, blanks included, and
 // nothing for nothing typed. A character outside the Basic Multilingual Plane counts as one and
-// is never cut in half.
+// is never cut in half. A control character or a line break among them is kept as a blank:
+// drawn, it would be an empty box, or a tab or a break that moves the rest of the name out of
+// its panel.
 QString BestName(const QString &typed);
 
 // The start levels that a password unlocks: 11, 21, 31 and 41.

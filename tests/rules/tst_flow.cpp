@@ -94,8 +94,17 @@ void TestFlow::bestNameIsTheFirst19WholeCharacters_data()
     QTest::newRow("emoji only") << emoji.repeated(25) << emoji.repeated(19);
     QTest::newRow("other scripts") << QStringLiteral("Ωμέγα 東京 עברית العربية")
                                    << QStringLiteral("Ωμέγα 東京 עברית العر");
-    QTest::newRow("control characters") << QStringLiteral("a\tb\nc\rd\u0001e\u0000f")
-                                        << QStringLiteral("a\tb\nc\rd\u0001e\u0000f");
+    QTest::newRow("control characters as blanks") << QStringLiteral("a\tb\nc\rd\u0001e\u0000f")
+                                                  << QStringLiteral("a b c d e f");
+    QTest::newRow("delete and C1 controls as blanks") << QStringLiteral("\u007fA\u0085B\u009f")
+                                                      << QStringLiteral(" A B ");
+    QTest::newRow("line and paragraph breaks as blanks") << QStringLiteral("a\u2028b\u2029c")
+                                                         << QStringLiteral("a b c");
+    QTest::newRow("a control counts in the 19") << eighteen + QStringLiteral("\tzz")
+                                                << eighteen + QStringLiteral(" ");
+    QTest::newRow("controls only") << QStringLiteral("\t\t") << QStringLiteral("  ");
+    QTest::newRow("joiners and direction marks kept")
+        << QStringLiteral("\U0001F469\u200D\U0001F4BB \u200Fab") << QStringLiteral("\U0001F469\u200D\U0001F4BB \u200Fab");
     QTest::newRow("lone surrogate counts as one") << QString(QChar(0xD83D)) + QString(20, u'x')
                                                   << QString(QChar(0xD83D)) + QString(18, u'x');
     QTest::newRow("100 000 characters") << QString(100000, u'z') << QString(19, u'z');

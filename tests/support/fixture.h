@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,12 +54,18 @@ struct Answer
     QMessageBox::StandardButton Button = QMessageBox::NoButton;
     QString Text;
     Way How = Click;
+    // The text goes in as the player pastes it: on the clipboard, then Ctrl+V in the field.
+    bool Pasted = false;
 
     static Answer Yes() { return {QMessageBox::Yes, {}, Click}; }
     static Answer No() { return {QMessageBox::No, {}, Click}; }
     static Answer Ok() { return {QMessageBox::Ok, {}, Click}; }
     static Answer Type(const QString &text, Way how = Click) { return {QMessageBox::NoButton, text, how}; }
     static Answer Close() { return {QMessageBox::NoButton, {}, CloseBox}; }
+    static Answer Paste(const QString &text, Way how = Click)
+    {
+        return {QMessageBox::NoButton, text, how, true};
+    }
 };
 
 // Polls for the active modal box and answers it. Every message box's text is recorded, and a
@@ -120,7 +127,12 @@ private:
             dialog->close();
             return;
         }
-        field->setText(answer.Text);
+        if (answer.Pasted) {
+            QApplication::clipboard()->setText(answer.Text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            field->setText(answer.Text);
+        }
         if (answer.How == Answer::Enter)
             QTest::keyClick(field, Qt::Key_Return);
         else if (auto *ok = dialog->findChild<QPushButton *>())

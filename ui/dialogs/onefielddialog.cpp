@@ -10,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <limits>
 #include <utility>
 
 TOneFieldDialog::TOneFieldDialog(QWidget *owner, const QString &name, const QString &title,
@@ -30,8 +29,9 @@ QLineEdit *TOneFieldDialog::MakeField(const QString &name, TKeyDown keyDown)
     FField = new QLineEdit(this);
     FField->setObjectName(name);
     FField->setGeometry(Zoomed(QRect(16, 16, 305, 21)));
-    // Any length may be typed or pasted; what the text is for decides how much of it counts.
-    FField->setMaxLength(std::numeric_limits<int>::max());
+    // Any length may be typed or pasted, and the field keeps as much as a player can use; what
+    // the text is for decides how much of that counts.
+    FField->setMaxLength(FieldCapacity);
     FKeyDown = std::move(keyDown);
     FField->installEventFilter(this);
 

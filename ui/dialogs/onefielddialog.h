@@ -10,6 +10,11 @@ class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
+// The most a field holds, in UTF-16 units: far more than a name or a password can use, and few
+// enough that the field answers every key at once, for it lays out the whole of its line at each
+// change. A paste beyond it keeps its start.
+constexpr int FieldCapacity = 1000;
+
 // A dialog that asks for one line of text. Enter in the field closes it with OK, as OK does; its
 // close box closes it with Cancel. Every opening starts with an empty field that has the keyboard
 // focus. The field is the dialog's own: each dialog makes it with MakeField, names it, and gives

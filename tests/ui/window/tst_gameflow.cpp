@@ -100,6 +100,7 @@ private slots:
     void startEntryAsksFirstThenTheExactPassword();
     void passwordOpensItsStartAndEveryLowerOne_data();
     void passwordOpensItsStartAndEveryLowerOne();
+    void pasteOfMegabytesKeepsWhatAFieldHolds();
 
     void dialogsArePlacedOverTheMainWindow();
     void dialogsOpenEmptyAndFocusedAndCloseAsDesigned_data();
@@ -405,7 +406,9 @@ void TestGameFlow::panelShowsTheNameByTheRuleWithinThePanel_data()
     QTest::newRow("markup") << QStringLiteral("<h1>Big</h1>") << int(Answer::Click)
                             << QStringLiteral("<h1>Big</h1>");
     QTest::newRow("control characters") << QStringLiteral("a\nb\tc\u0007") << int(Answer::Enter)
-                                        << QStringLiteral("a\nb\tc\u0007");
+                                        << QStringLiteral("a b c ");
+    QTest::newRow("tabs") << QStringLiteral("Tab\tTab\tTab\tTab") << int(Answer::Click)
+                          << QStringLiteral("Tab Tab Tab Tab");
     QTest::newRow("100 000 characters") << QString(100000, u'W') << int(Answer::Enter)
                                         << QString(19, u'W');
 }
@@ -592,6 +595,36 @@ void TestGameFlow::passwordOpensItsStartAndEveryLowerOne()
     }
 }
 
+// Guards against a field that holds a whole paste of megabytes: it lays out all of its line at
+// every change, so the game stopped answering for many seconds at the paste and at each key after.
+void TestGameFlow::pasteOfMegabytesKeepsWhatAFieldHolds()
+{
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    ModalAnswerer answerer;
+    const QString junk(5 << 20, u'x');
+
+    const QString password = QStringLiteral("snowflake") + junk;
+    answerer.Queue(Answer::Yes());
+    answerer.Queue(Answer::Paste(password, Answer::Enter));
+    form.Bringiton1->trigger();
+    QCOMPARE(answerer.Shown, (QStringList{QuitQuestion, PasswordDialog}));
+    QCOMPARE(Form2->EdPassword->text().size(), FieldCapacity);
+    QVERIFY(password.startsWith(Form2->EdPassword->text()));
+    QVERIFY(!form.Game.Unlocked(41));
+    QCOMPARE(form.Game.State().CurrentLevel, 1);
+
+    answerer.Shown.clear();
+    const QString name = QStringLiteral("Pasted name ") + junk;
+    answerer.Queue(Answer::Ok());
+    answerer.Queue(Answer::Paste(name));
+    LoseGameAt(form, answerer, 3, 0);
+    QCOMPARE(answerer.Shown, (QStringList{Beaten, NameDialog}));
+    QCOMPARE(Form3->EdName->text().size(), FieldCapacity);
+    QVERIFY(name.startsWith(Form3->EdName->text()));
+    QCOMPARE(form.lbName->text(), QStringLiteral("Pasted name xxxxxxx"));
+}
+
 // Guards against a dialog placed by its client size or away from the main window.
 void TestGameFlow::dialogsArePlacedOverTheMainWindow()
 {
@@ -655,9 +688,12 @@ void TestGameFlow::dialogsOpenEmptyAndFocusedAndCloseAsDesigned()
     if (box == Form2)
         QCOMPARE(box->size(), QSize(390, 58));
 
-    // No length limit, and a star for each character of a password.
-    field->setText(QString(100000, u'k'));
-    QCOMPARE(field->text().size(), 100000);
+    // Room for more than a name or a password can use (a cut there would take a wrong password
+    // for the right one), and a star for each character of a password.
+    const QString beyondWhatCounts =
+        QStringLiteral("\U0001F600").repeated(BestNameLength + 1) + QStringLiteral("snowflakes");
+    field->setText(beyondWhatCounts);
+    QCOMPARE(field->text(), beyondWhatCounts);
     field->setText(QStringLiteral("a Bé"));
     if (box == Form2)
         QCOMPARE(field->displayText(), QStringLiteral("****"));
