@@ -179,6 +179,8 @@ private slots:
     void mainWindowOpensCentredOnTheDesktopByItsFrame();
     void aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow();
     void nameDialogOpensOverTheMainWindowAtItsOuterSize();
+    void nameDialogShrinksWithTheGameInsideItsFrame_data();
+    void nameDialogShrinksWithTheGameInsideItsFrame();
     void eachWindowOffersOnlyItsOwnActions_data();
     void eachWindowOffersOnlyItsOwnActions();
     void pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner();
@@ -542,6 +544,40 @@ void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(OuterGeometry(dialog),
              QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
+    Keys(dialog, {QStringLiteral("Return")});
+    WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::nameDialogShrinksWithTheGameInsideItsFrame_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("320 x 240") << QSize(320, 240);
+    QTest::newRow("480 x 360") << QSize(480, 360);
+    QTest::newRow("640 x 480") << QSize(640, 480);
+}
+
+// Guards against a name dialog zoomed with its frame: openbox's frame keeps its size, so on a
+// small screen it takes the whole dialog and leaves neither the field nor OK.
+void TestRealProgram::nameDialogShrinksWithTheGameInsideItsFrame()
+{
+    QFETCH(QSize, screen);
+    OpenGameOnADesktop(screen, TPanel::None, 1.0);
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<QRect> mainWindow = FDesktop.Windows().ClientGeometry(FWindow.toUInt());
+    QVERIFY(mainWindow);
+    const qreal zoom = qreal(mainWindow->width()) / ClientWidth;
+    QVERIFY2(zoom < 0.8, qPrintable(QString::number(zoom)));
+    const QString dialog = OpenNameDialog();
+    QVERIFY(!dialog.isEmpty());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(dialog.toUInt());
+    QVERIFY(client);
+    const QSize frame = OuterGeometry(dialog).size() - client->size();
+    const QSizeF expected = QSizeF(NameDialogOuterSize - frame) * zoom;
+    QVERIFY2(std::abs(client->width() - expected.width()) <= 1 && std::abs(client->height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2 inside a frame of %3 x %4 at zoom %5")
+                            .arg(client->width()).arg(client->height())
+                            .arg(frame.width()).arg(frame.height()).arg(zoom)));
     Keys(dialog, {QStringLiteral("Return")});
     WaitForNoWindow(NameTitle);
 }
