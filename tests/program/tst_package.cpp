@@ -608,7 +608,7 @@ void TestPackage::manualPageAndMetainfoNameEveryKeyOfTheGame()
             if (BoardKeyOf(allKeys.value(i), held) != BoardKey::None)
                 keys << DocumentedName(QKeySequence(QKeyCombination(held, Qt::Key(allKeys.value(i)))));
     keys.removeDuplicates();
-    for (const char *key : {"Ctrl+N", "Ctrl+R", "Ctrl+I", "Escape", "Left", "Space", "Enter", "Alt+G",
+    for (const char *key : {"Ctrl+N", "Ctrl+R", "Ctrl+I", "F1", "Escape", "Left", "Space", "Enter", "Alt+G",
                             "Page Up", "Ctrl+Home", "Shift+N", "L"})
         QVERIFY2(keys.contains(QLatin1String(key)), qPrintable(QStringLiteral("the game has no ") + QLatin1String(key)));
 

@@ -179,6 +179,8 @@ private slots:
     void mainWindowOpensCentredOnTheDesktopByItsFrame();
     void aboutBoxOpensCentredOnTheScreenThenOverTheMainWindow();
     void nameDialogOpensOverTheMainWindowAtItsOuterSize();
+    void nameDialogShrinksWithTheGameInsideItsFrame_data();
+    void nameDialogShrinksWithTheGameInsideItsFrame();
     void eachWindowOffersOnlyItsOwnActions_data();
     void eachWindowOffersOnlyItsOwnActions();
     void pressOnTheSolvingTileThroughTheServerShowsTheCompletionBanner();
@@ -542,6 +544,40 @@ void TestRealProgram::nameDialogOpensOverTheMainWindowAtItsOuterSize()
     QVERIFY(!dialog.isEmpty());
     QCOMPARE(OuterGeometry(dialog),
              QRect(DialogPlace(mainWindow, NameDialogOuterSize), NameDialogOuterSize));
+    Keys(dialog, {QStringLiteral("Return")});
+    WaitForNoWindow(NameTitle);
+}
+
+void TestRealProgram::nameDialogShrinksWithTheGameInsideItsFrame_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("320 x 240") << QSize(320, 240);
+    QTest::newRow("480 x 360") << QSize(480, 360);
+    QTest::newRow("640 x 480") << QSize(640, 480);
+}
+
+// Guards against a name dialog zoomed with its frame: openbox's frame keeps its size, so on a
+// small screen it takes the whole dialog and leaves neither the field nor OK.
+void TestRealProgram::nameDialogShrinksWithTheGameInsideItsFrame()
+{
+    QFETCH(QSize, screen);
+    OpenGameOnADesktop(screen, TPanel::None, 1.0);
+    if (QTest::currentTestFailed())
+        return;
+    const std::optional<QRect> mainWindow = FDesktop.Windows().ClientGeometry(FWindow.toUInt());
+    QVERIFY(mainWindow);
+    const qreal zoom = qreal(mainWindow->width()) / ClientWidth;
+    QVERIFY2(zoom < 0.8, qPrintable(QString::number(zoom)));
+    const QString dialog = OpenNameDialog();
+    QVERIFY(!dialog.isEmpty());
+    const std::optional<QRect> client = FDesktop.Windows().ClientGeometry(dialog.toUInt());
+    QVERIFY(client);
+    const QSize frame = OuterGeometry(dialog).size() - client->size();
+    const QSizeF expected = QSizeF(NameDialogOuterSize - frame) * zoom;
+    QVERIFY2(std::abs(client->width() - expected.width()) <= 1 && std::abs(client->height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2 inside a frame of %3 x %4 at zoom %5")
+                            .arg(client->width()).arg(client->height())
+                            .arg(frame.width()).arg(frame.height()).arg(zoom)));
     Keys(dialog, {QStringLiteral("Return")});
     WaitForNoWindow(NameTitle);
 }
@@ -917,7 +953,8 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine_data()
     // The game's command line; "missing" stands for a display no server answers.
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("starts");
-    // What the one line names of where the game looked.
+    // What the one line names of where the game looked. "at socket" stands for the Wayland
+    // socket's path, which the game is then given in WAYLAND_DISPLAY with no runtime folder.
     QTest::addColumn<QString>("tried");
     const QStringList none;
     QTest::newRow("Wayland asked for with no compositor, DISPLAY unset")
@@ -934,6 +971,9 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine_data()
     QTest::newRow("-platform asking for Wayland with no compositor, X11 running")
         << "running" << "" << QStringList{"-platform", " wayland"} << false
         << "(tried Wayland at wayland-tessaro-test)";
+    // As su, sudo and a bare service leave it: no runtime folder, the socket named by its path.
+    QTest::newRow("Wayland's socket by its path with no compositor, DISPLAY unset")
+        << "unset" << "" << none << false << "(tried Wayland at socket, X11 with DISPLAY unset)";
 }
 
 // Guards against a game that aborts with Qt's advice to reinstall it when only the display is
@@ -955,9 +995,16 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
             missing = QStringLiteral(":%1").arg(number);
     QVERIFY(!missing.isEmpty());
 
+    const bool socketByPath = tried.contains(QStringLiteral("at socket"));
+    const QString socket = runtime.filePath(QStringLiteral("wayland-tessaro-test"));
     StartGame([&](QProcessEnvironment &environment) {
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tessaro-test"));
+        if (socketByPath) {
+            environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        } else {
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+            environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-tessaro-test"));
+        }
         environment.remove(QStringLiteral("XDG_SESSION_TYPE"));
         if (!platform.isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
@@ -979,7 +1026,9 @@ void TestRealProgram::withoutAWorkingDisplayTheGameSaysSoInOneLine()
     const QStringList lines = said.trimmed().split(u'\n');
     QVERIFY2(lines.size() == 1 && said.endsWith(u'\n'), qPrintable(said));
     QVERIFY2(lines[0].startsWith(QStringLiteral("Tessaro could not open its window (tried ")), qPrintable(said));
-    QVERIFY2(lines[0].contains(QString(tried).replace(QStringLiteral("missing"), missing)), qPrintable(said));
+    const QString named = QString(tried).replace(QStringLiteral("missing"), missing)
+                              .replace(QStringLiteral("at socket"), QStringLiteral("at ") + socket);
+    QVERIFY2(lines[0].contains(named), qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("einstall")), qPrintable(said));
 }
 

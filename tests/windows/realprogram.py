@@ -501,21 +501,23 @@ def play(work, program):
         checks.check("Help -> About opens the About box by keys, its OK button closes it, and the keys are back "
                      "on the board, the keyboard's frame on the centre tile", about)
 
-        def instructions():
+        def instructions(key, name):
             before = state["restarted"]
             session.activate(session.window, "the main window")
-            session.keys("ctrl+i")
+            session.keys(key)
             covered = session.settled(lambda shot: shot.region(BOARD_PANEL) != before.region(BOARD_PANEL),
-                                      "Ctrl+I left the board as it was")
-            session.keep(covered, "instructions")
+                                      "%s left the board as it was" % name)
+            session.keep(covered, "instructions-" + key.replace("+", "-").lower())
             session.click_centre(CLOSE_HELP, (session.client[0] + BOARD_PANEL[0], session.client[1] + BOARD_PANEL[1]))
             uncovered = session.settled(lambda shot: shot.region(BOARD_PANEL) == before.region(BOARD_PANEL),
                                         "the board did not come back as it was after Close Help")
-            session.keep(uncovered, "instructions-closed")
+            session.keep(uncovered, "instructions-closed-" + key.replace("+", "-").lower())
             return None
 
-        checks.check("Ctrl+I covers the board with the instructions and Close Help uncovers it as it was",
-                     instructions)
+        # F1 is the help key of every Windows program; Ctrl+I is the game's own.
+        for key, name in (("ctrl+i", "Ctrl+I"), ("F1", "F1")):
+            checks.check("%s covers the board with the instructions and Close Help uncovers it as it was" % name,
+                         lambda key=key, name=name: instructions(key, name))
 
         def solve():
             before = state["restarted"]

@@ -22,7 +22,7 @@ TForm3::TForm3(QWidget *owner)
                       [this] { BuildControls(); })
 {
     Form3 = this;
-    SetOuterSize(this, Zoomed(NameDialogOuterSize));
+    SetOuterSize(this, NameDialogOuterSize, DesktopZoom());
 }
 
 void TForm3::BuildControls()

@@ -40,6 +40,15 @@ bool IsWayland(const QByteArray &name)
     return name.startsWith(Wayland);
 }
 
+// Whether the environment names a Wayland socket: WAYLAND_DISPLAY as a path of its own, or a
+// display's name in the runtime folder. Without either there is no Wayland display to find, and
+// its library would say so on its own, over the game's one line.
+bool WaylandSocketNamed()
+{
+    return qEnvironmentVariable("WAYLAND_DISPLAY").startsWith(u'/')
+        || !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
 QString Where(const QByteArray &name, const TPlatformOptions &options)
 {
     if (IsWayland(name)) {
@@ -136,9 +145,7 @@ QByteArray PlatformsToTry(const TPlatformOptions &options)
     QList<QByteArray> names;
     for (const QByteArray &entry : std::as_const(platforms))
         names << PlatformName(entry);
-    // Without a runtime folder there is no Wayland display to find, and its library says so on
-    // its own.
-    const bool waylandPossible = !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+    const bool waylandPossible = WaylandSocketNamed();
     for (const QByteArray &next : wayland ? QList<QByteArray>{Wayland, X11} : QList<QByteArray>{X11, Wayland}) {
         const bool tried = next == Wayland ? std::any_of(names.begin(), names.end(), IsWayland)
                                            : names.contains(next);

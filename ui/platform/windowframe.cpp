@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,6 +30,7 @@ constexpr int FramePollMs = 2;
 constexpr int TitleGrip = 64;
 
 constexpr char OuterSizeProperty[] = "tessaroOuterSize";
+constexpr char OuterSizeZoomProperty[] = "tessaroOuterSizeZoom";
 constexpr char FrameWatchName[] = "tessaroFrameWatch";
 
 #if QT_CONFIG(xcb)
@@ -132,11 +134,19 @@ std::optional<QRect> DesktopAreaAround(QPoint corner)
     return nearest->availableGeometry();
 }
 
+// The client area that a window given an outer size gets inside `frame`.
+QSize ClientInside(const QWidget *window, QSize outer, const QMargins &frame)
+{
+    const QSize designed = outer.shrunkBy(frame);
+    const qreal zoom = window->property(OuterSizeZoomProperty).toReal();
+    return {int(std::lround(designed.width() * zoom)), int(std::lround(designed.height() * zoom))};
+}
+
 void Place(QWidget *window, const TPlacement &place, const QMargins &frame)
 {
     const QVariant outer = window->property(OuterSizeProperty);
     if (outer.isValid())
-        window->resize(outer.toSize().shrunkBy(frame));
+        window->resize(ClientInside(window, outer.toSize(), frame));
     const QSize outerSize = window->size().grownBy(frame);
     QPoint corner = place(outerSize);
     if (const std::optional<QRect> area = DesktopAreaAround(corner))
@@ -201,7 +211,7 @@ protected:
         if (!outer.isValid())
             deleteLater();
         else if (event->type() == QEvent::WinIdChange && FWindow->windowHandle())
-            FWindow->resize(outer.toSize().shrunkBy(FrameMargins(FWindow)));
+            FWindow->resize(ClientInside(FWindow, outer.toSize(), FrameMargins(FWindow)));
         return false;
     }
 
@@ -238,10 +248,11 @@ QRect OuterGeometry(QWidget *window)
     return window->geometry().marginsAdded(FrameMargins(window));
 }
 
-void SetOuterSize(QWidget *window, QSize outer)
+void SetOuterSize(QWidget *window, QSize outer, qreal zoom)
 {
     window->setProperty(OuterSizeProperty, outer);
-    window->resize(outer);
+    window->setProperty(OuterSizeZoomProperty, zoom);
+    window->resize(outer * zoom);
     new TOuterSizeKeeper(window);
 }
 

@@ -21,9 +21,11 @@ QSize OuterSize(QWidget *window);
 // Where a shown window lies on the screen with its frame.
 QRect OuterGeometry(QWidget *window);
 
-// Gives `window` this outer size the next time it is placed: its client area is what the frame
-// leaves. Later placements keep whatever size the player gave it.
-void SetOuterSize(QWidget *window, QSize outer);
+// Gives `window` this designed outer size the next time it is placed: its client area is what
+// the frame leaves of it, at `zoom`. The frame is the window manager's and keeps its size at any
+// zoom, so only the client area shrinks with the game. Later placements keep whatever size the
+// player gave it.
+void SetOuterSize(QWidget *window, QSize outer, qreal zoom = 1.0);
 
 // Where a window goes: its outer top-left corner for its outer size.
 using TPlacement = std::function<QPoint(QSize outer)>;

@@ -151,17 +151,18 @@ void TMainMenu::BuildMainMenu(QWidget *window, const TGame &game)
 
 void TMainMenu::BuildActionList(QWidget *window)
 {
-    const auto newAction = [window](const char *name, QKeySequence key) {
+    const auto newAction = [window](const char *name, QList<QKeySequence> keys) {
         auto *action = new QAction(QString::fromLatin1(name), window);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(key);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         window->addAction(action);
         return action;
     };
-    NewGame = newAction("NewGame", QKeySequence(Qt::CTRL | Qt::Key_N));
-    RestartLevel = newAction("RestartLevel", QKeySequence(Qt::CTRL | Qt::Key_R));
-    Help = newAction("Help", QKeySequence(Qt::CTRL | Qt::Key_I));
+    NewGame = newAction("NewGame", {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    RestartLevel = newAction("RestartLevel", {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    // F1 is help wherever else a player has been; the menu names the game's own key.
+    Help = newAction("Help", {QKeySequence(Qt::CTRL | Qt::Key_I), QKeySequence(Qt::Key_F1)});
 }
 
 void TMainMenu::BuildMenuBar(QWidget *window)

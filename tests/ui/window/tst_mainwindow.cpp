@@ -36,6 +36,8 @@ private slots:
     void menuShowsEveryEntryWithItsCaptionAndMark();
     void menuBarOpensMenusFromTheKeyboard();
     void shortcutsReachTheirCommandsOnlyWhileEnabled();
+    void eitherHelpKeyOpensTheInstructions_data();
+    void eitherHelpKeyOpensTheInstructions();
     void noShortcutActsWhileAModalBoxIsOpen();
     void exceptionInAHandlerIsShownAndTheGameGoesOn();
 };
@@ -435,6 +437,33 @@ void TestMainWindow::shortcutsReachTheirCommandsOnlyWhileEnabled()
     QVERIFY(!form.RestartLevel->isEnabled());
 }
 
+void TestMainWindow::eitherHelpKeyOpensTheInstructions_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("held");
+    QTest::newRow("Ctrl+I") << int(Qt::Key_I) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("F1") << int(Qt::Key_F1) << Qt::KeyboardModifiers();
+}
+
+// Guards against a help key that the board's keyboard frame swallows, or that opens the
+// instructions without closing the restart command under them.
+void TestMainWindow::eitherHelpKeyOpensTheInstructions()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, held);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    Key(form, Qt::Key_Right); // the board has the keyboard
+    QVERIFY(!form.Panel4->isVisible());
+    Key(form, key, held);
+    QVERIFY(form.Panel4->isVisible());
+    QVERIFY(!form.RestartLevel->isEnabled());
+    QVERIFY(!form.RestartCurrentLevelloose1life1->isEnabled());
+    Key(form, Qt::Key_Escape);
+    QVERIFY(!form.Panel4->isVisible());
+    QVERIFY(form.RestartLevel->isEnabled());
+}
+
 // Guards against the main window's keys acting behind a modal box.
 void TestMainWindow::noShortcutActsWhileAModalBoxIsOpen()
 {
@@ -449,6 +478,7 @@ void TestMainWindow::noShortcutActsWhileAModalBoxIsOpen()
             return;
         keysTried = true;
         QTest::keyClick(box, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_F1);
         QTest::keyClick(box, Qt::Key_R, Qt::ControlModifier);
         box->button(QMessageBox::No)->click();
     });

@@ -94,6 +94,15 @@ void TestStartup::waylandSessionsWithX11AskForX11FirstAndEveryPlatformFallsBack_
                                        << QByteArray("xcb;wayland");
     QTest::newRow("no runtime folder, so no Wayland to find")
         << unset << unset << QByteArray(":0") << unset << unset << QByteArray("xcb");
+    // su, sudo and a bare service leave the socket's whole path, which needs no runtime folder.
+    const QByteArray socketPath("/run/user/1000/wayland-0");
+    QTest::newRow("Wayland's socket by its path, no runtime folder, no X11")
+        << socketPath << unset << unset << unset << unset << QByteArray("wayland;xcb");
+    QTest::newRow("Wayland's socket by its path, no runtime folder, X11 too")
+        << socketPath << QByteArray("wayland") << QByteArray(":0") << unset << unset
+        << QByteArray("xcb;wayland");
+    QTest::newRow("Wayland's socket by its name alone, no runtime folder")
+        << QByteArray("wayland-0") << unset << unset << unset << unset << QByteArray("xcb");
     QTest::newRow("Wayland asked for without a runtime folder")
         << unset << unset << unset << unset << QByteArray("wayland") << QByteArray("wayland;xcb");
     // Qt is handed the name the game goes by: a blank around it is no part of it.
@@ -146,6 +155,9 @@ void TestStartup::theLineForNoWindowNamesEachPlaceTried_data()
         << "Wayland at wayland-0, X11 with DISPLAY unset";
     QTest::newRow("another platform by its name")
         << unset << QByteArray(":0") << QByteArray("eglfs;xcb") << unset << "eglfs, X11 at :0";
+    QTest::newRow("Wayland's socket by its path")
+        << QByteArray("/run/user/1000/wayland-0") << unset << QByteArray("wayland;xcb") << unset
+        << "Wayland at /run/user/1000/wayland-0, X11 with DISPLAY unset";
     QTest::newRow("the display given on the command line")
         << unset << QByteArray(":0") << QByteArray("xcb") << QByteArray(":9") << "X11 at :9";
     QTest::newRow("platforms named in capitals")

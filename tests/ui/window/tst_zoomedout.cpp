@@ -27,6 +27,29 @@ double Distance(const QImage &a, const QImage &b)
     return sum / (p.width() * p.height());
 }
 
+// The client size of the password dialog ("Form2") or the name dialog ("Form3") as the game
+// opens it at `zoom`, and what of it runs out of the dialog.
+void OpenDialog(qreal zoom, const QString &dialog, QSize &size, QStringList &faults)
+{
+    SetDesktopZoom(zoom);
+    GameWindows windows;
+    ModalAnswerer answerer;
+    answerer.Look = [&](QWidget *modal) {
+        if (modal->objectName() != dialog)
+            return;
+        size = modal->size();
+        faults = fit::OutOfPlace(modal) + fit::CutTexts(modal);
+    };
+    if (dialog == QLatin1String("Form3")) {
+        LoseToTodaysBest(windows.Form, answerer);
+    } else {
+        answerer.Queue(Answer::Yes());
+        answerer.Queue(Answer::Close());
+        windows.Form.WhostheWimp1->trigger();
+    }
+    QTRY_VERIFY(size.isValid());
+}
+
 void Keep(QWidget *window, const char *name)
 {
     const QString shots = qEnvironmentVariable("TESSARO_SCREENSHOTS");
@@ -50,6 +73,8 @@ private slots:
     void everyControlKeepsItsPlaceAndItsTextWhole_data();
     void everyControlKeepsItsPlaceAndItsTextWhole();
     void aPressLandsOnTheTileThatShowsThere();
+    void eachDialogShrinksAsTheGameDoes_data();
+    void eachDialogShrinksAsTheGameDoes();
     void tilesShowThePicturesWithTwiceThePixelsDrawnSmaller();
 };
 
@@ -178,6 +203,39 @@ void TestZoomedOut::aPressLandsOnTheTileThatShowsThere()
     QTest::mouseClick(form.Blocks[corner], Qt::LeftButton);
     QCOMPARE(form.Blocks[corner]->State(), !before);
     QCOMPARE(form.Game.State().Moves, 1);
+}
+
+void TestZoomedOut::eachDialogShrinksAsTheGameDoes_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<qreal>("zoom");
+    const QMargins frame(1, 20, 1, 1);
+    for (const QSize screen : {QSize(320, 240), QSize(400, 300), QSize(480, 360), QSize(640, 480)}) {
+        const qreal zoom = FitZoom(QSize(ClientWidth, ClientHeight), frame, QRect(QPoint(0, 0), screen));
+        for (const char *dialog : {"Form2", "Form3"})
+            QTest::addRow("%s at %d x %d", dialog, screen.width(), screen.height())
+                << QString::fromLatin1(dialog) << zoom;
+    }
+}
+
+// Guards against a dialog zoomed with its frame, which does not zoom: the frame then takes more
+// of the dialog the smaller the screen, until nothing of the field and OK is left.
+void TestZoomedOut::eachDialogShrinksAsTheGameDoes()
+{
+    QFETCH(QString, dialog);
+    QFETCH(qreal, zoom);
+    QSize designed, zoomed;
+    QStringList faults;
+    OpenDialog(1.0, dialog, designed, faults);
+    QVERIFY(!QTest::currentTestFailed());
+    OpenDialog(zoom, dialog, zoomed, faults);
+    QVERIFY(!QTest::currentTestFailed());
+    const QSizeF expected = QSizeF(designed) * zoom;
+    QVERIFY2(std::abs(zoomed.width() - expected.width()) <= 1 && std::abs(zoomed.height() - expected.height()) <= 1,
+             qPrintable(QStringLiteral("%1 x %2 at zoom %3, where %4 x %5 is designed")
+                            .arg(zoomed.width()).arg(zoomed.height()).arg(zoom)
+                            .arg(designed.width()).arg(designed.height())));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 // Guards against the normal pictures shrunk, which loses more of their detail than the ones with
