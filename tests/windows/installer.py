@@ -142,6 +142,21 @@ def wait_for_wine(desktop, timeout=120):
     subprocess.run(["wineserver", "-w"], env=desktop.env, timeout=timeout)
 
 
+def uninstaller_copies(desktop):
+    """The processes of an NSIS uninstaller's copy of itself, which runs from a ~nsu folder of
+    the temporary folder, in this desktop's Wine prefix (other prefixes may run their own)."""
+    prefix = ("WINEPREFIX=%s" % desktop.env["WINEPREFIX"]).encode()
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as cmdline, open("/proc/%s/environ" % pid, "rb") as environ:
+                if b"~nsu" in cmdline.read().lower() and prefix in environ.read().split(b"\0"):
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
 def registry_keys(desktop, key):
     """{key: {name: (type, value)}} of a key and every key under it as `reg query /s` shows
     them, or None without the key."""
@@ -429,6 +444,47 @@ def installation(desktop, options, switch, expected):
             others.append((own, "did not appear"))
         return told(others)
 
+    def over_running_game():
+        # A running game holds its file: an installation over it or an uninstall must fail and
+        # say so, and leave the game, its shortcut and its entry whole, so that it can be
+        # uninstalled once it is closed.
+        if expected["key"] is None:
+            return "there is no entry in Apps & features to take the uninstall command from"
+        folder = desktop.unix_path(mode.folder)
+        key = "%s\\%s\\%s" % (mode.hive, UNINSTALL_KEYS, expected["key"])
+        command = (registry_values(desktop, key) or {}).get("QuietUninstallString", ("", ""))[1]
+        match = re.match(r'^"([^"]+)"\s*(.*)$', command)
+        if not match:
+            return "QuietUninstallString %r is not a quoted program and its switches" % command
+        game = desktop.start_program(ntpath.join(mode.folder, "tessaro.exe"), log_name="game-running-%s.log" % switch[1:])
+        faults = []
+        try:
+            wait_until_drawn(desktop, desktop.wait_for_window("Tessaro", timeout=90))
+            status = desktop.run(os.path.abspath(options.setup), "/S", switch)
+            if status == 0:
+                faults.append("setup.exe /S %s over the running game exited with 0" % switch)
+            # The uninstaller starts a copy of itself from the temporary folder and ends at once;
+            # the game keeps Wine up, so it is the copy's end that is waited for.
+            desktop.run(match.group(1), *match.group(2).split())
+            wait_until(lambda: not uninstaller_copies(desktop), 60, "the uninstaller's copy did not end", poll=0.5)
+            present = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+            wanted = sorted(GAME_FILES + [UNINSTALLER])
+            if present != wanted:
+                faults.append("the uninstall over the running game left %s holding %s, not %s"
+                              % (mode.folder, present, wanted))
+            if not os.path.exists(desktop.unix_path(mode.shortcut)):
+                faults.append("the uninstall over the running game took %s" % mode.shortcut)
+            if registry_values(desktop, key) is None:
+                faults.append("the uninstall over the running game took the key %s" % key)
+            if game.poll() is not None:
+                faults.append("the game ended (%d) while it was installed over and uninstalled" % game.returncode)
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+            wait_for_wine(desktop)
+        return "; ".join(faults)
+
     def uninstall():
         if expected["key"] is None:
             return "there is no entry in Apps & features to take the uninstall command from"
@@ -473,6 +529,9 @@ def installation(desktop, options, switch, expected):
          % (mode.who, where), start_and_close)
     step("%s: after the game ran, HKCU\\Software and HKLM\\Software differ from before the installation "
          "only in the installation's own key" % mode.who, registry_after_game)
+    step("%s: with the game running from %s, setup.exe /S %s fails and the QuietUninstallString takes "
+         "nothing away: the files, the shortcut and the key stay" % (mode.who, mode.folder, switch),
+         over_running_game)
     step("%s: the QuietUninstallString removes the folder, the shortcut and the key, and leaves the "
          "registry and drive C as they were" % mode.who, uninstall)
     return rows
