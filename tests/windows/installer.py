@@ -551,6 +551,68 @@ def first_page(desktop, options):
     return None
 
 
+def last_page(desktop, options):
+    """The installer clicked through as a player does, with Enter: its last page offers to start
+    the game and a desktop shortcut, which is not ticked. Finish starts the game and makes no
+    shortcut. The game is closed and uninstalled again; None, or what went wrong."""
+    name = "setup-last-page.log"
+    env = dict(desktop.env, LC_ALL="en_US.UTF-8", WINEDEBUG="-all,trace+win")
+    setup = desktop.spawn("setup.exe clicked through", ["wine", os.path.abspath(options.setup)], env=env,
+                          stdout=desktop.open_log(name), stderr=subprocess.STDOUT, cwd=desktop.work)
+    offers = ["&Run Tessaro", "Put a shortcut to Tessaro on the desktop"]
+    # The user's desktop and everyone's (Public), read from the drive: asking Wine for them while
+    # the installer runs may leave the answer's pipe held by the Wine server it starts.
+    users = desktop.unix_path("C:\\users")
+    game = None
+
+    def texts():
+        with open(os.path.join(desktop.work, name), encoding="utf-8", errors="replace") as log:
+            return created_texts(log.read())
+
+    try:
+        window = desktop.wait_for_window("Tessaro Setup", timeout=90)
+        # Enter is each page's Next; on the last page it is Finish, with the boxes as they came.
+        def on_last_page():
+            if all(offer in texts() for offer in offers) or setup.poll() is not None:
+                return True
+            desktop.xdotool("windowactivate", "--sync", window)
+            desktop.xdotool("key", "--clearmodifiers", "Return")
+            return False
+        wait_until(on_last_page, 120, "the last page did not come", poll=2)
+        missing = [offer for offer in offers if offer not in texts()]
+        if missing:
+            return "the last page does not offer %s" % missing
+
+        def finished():
+            if setup.poll() is not None:
+                return True
+            desktop.xdotool("windowactivate", "--sync", window)
+            desktop.xdotool("key", "--clearmodifiers", "Return")
+            return False
+        wait_until(finished, 30, "Finish did not end the installer", poll=2)
+        game = desktop.wait_for_window("Tessaro", timeout=90)
+        faults = ["Finish put a shortcut on %s's desktop unasked" % user for user in sorted(os.listdir(users))
+                  if os.path.lexists(os.path.join(users, user, "Desktop", "Tessaro.lnk"))]
+        desktop.xdotool("windowactivate", "--sync", game)
+        desktop.xdotool("key", "--clearmodifiers", "alt+F4")
+        wait_for_wine(desktop)
+        game = None
+        for hive in ("HKLM", "HKCU"):
+            keys = registry_keys(desktop, "%s\\%s" % (hive, UNINSTALL_KEYS)) or {}
+            for values in keys.values():
+                if values.get("DisplayName", ("", ""))[1] == "Tessaro":
+                    match = re.match(r'^"([^"]+)"\s*(.*)$', values.get("QuietUninstallString", ("", ""))[1])
+                    if match:
+                        desktop.run(match.group(1), *match.group(2).split())
+                        wait_for_wine(desktop)
+        return "; ".join(faults) or None
+    finally:
+        if setup.poll() is None:
+            setup.kill()
+            setup.wait()
+        wait_for_wine(desktop)
+
+
 # The languages the installer speaks: the user's Windows language (Wine takes it from LC_ALL), the
 # title NSIS gives its window in that language, and how the installer's own welcome text opens
 # there. A language the game is not translated into gets English, and Portugal's Portuguese the
@@ -638,6 +700,12 @@ def run(work, options):
             failure = str(error)
         results.append(("run without /S, the installer opens its window titled Tessaro Setup "
                         "(installer-first-page.png)", failure))
+        try:
+            failure = last_page(desktop, options)
+        except (DesktopError, subprocess.TimeoutExpired, OSError) as error:
+            failure = str(error)
+        results.append(("clicked through with Enter, the installer's last page offers to start the game and a "
+                        "desktop shortcut, not ticked: Finish starts the game and makes no shortcut", failure))
         for language, title, welcome in LANGUAGES:
             try:
                 failure = speaks(desktop, options, language, title, welcome)
