@@ -9,7 +9,10 @@ import re
 
 # Windows' own libraries, as Wine (which mirrors them) installs its built-in copies here.
 WINE_BUILTINS = "/usr/lib/x86_64-linux-gnu/wine/x86_64-windows"
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
+# The sizes Explorer and a scaled taskbar draw a program's icon at.
+ICON_SIZES = [16, 24, 32, 48, 256]
+SOURCE = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
 def cache_value(build, name):
@@ -55,7 +58,7 @@ def resources(pe, kind):
 
 
 def icon_pictures(pe):
-    """(width, height, colours used) of each picture of the program icon's group."""
+    """(width, height, bits per pixel) of each picture of the program icon's group."""
     groups = resources(pe, RT_GROUP_ICON)
     pictures = resources(pe, RT_ICON)
     if not groups:
@@ -67,20 +70,74 @@ def icon_pictures(pe):
         entry = group[6 + 14 * i:20 + 14 * i]
         width, height = entry[0] or 256, entry[1] or 256
         picture = pictures.get(int.from_bytes(entry[12:14], "little"), b"")
-        found.append((width, height, colours_of(picture, width, height)))
+        found.append((width, height, bits_of(picture)))
     return found
 
 
-def colours_of(picture, width, height):
-    """How many colours the visible pixels of an icon picture (a 32-bit bitmap) use."""
-    header = int.from_bytes(picture[0:4], "little")
-    bits = int.from_bytes(picture[14:16], "little")
-    if bits != 32:
-        palette = int.from_bytes(picture[32:36], "little") or (1 << bits)
-        return palette
-    pixels = picture[header:header + 4 * width * height]
-    seen = {pixels[i:i + 3] for i in range(0, len(pixels), 4) if pixels[i + 3] != 0}
-    return len(seen)
+def bits_of(picture):
+    """The bits per pixel of an icon picture, a bitmap or a PNG (whose colour type 6 is RGBA)."""
+    if picture.startswith(b"\x89PNG"):
+        return picture[24] * 4 if picture[25] == 6 else picture[24]
+    return int.from_bytes(picture[14:16], "little")
+
+
+def licence_copyright():
+    """The copyright line of the game's licence: its holder and year."""
+    with open(os.path.join(SOURCE, "LICENSE"), encoding="utf-8") as licence:
+        return next(line.strip() for line in licence if line.startswith("Copyright "))
+
+
+MANIFEST_NAMES = {"asm1": "urn:schemas-microsoft-com:asm.v1", "asm3": "urn:schemas-microsoft-com:asm.v3",
+                  "compat": "urn:schemas-microsoft-com:compatibility.v1",
+                  "ws2005": "http://schemas.microsoft.com/SMI/2005/WindowsSettings",
+                  "ws2016": "http://schemas.microsoft.com/SMI/2016/WindowsSettings"}
+# The compatibility ids of Windows 7, 8, 8.1 and 10 (which 11 shares).
+SUPPORTED_WINDOWS = {"{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "7", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "8",
+                     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}": "8.1", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}": "10 and 11"}
+
+
+def manifest_faults(pe):
+    """What the manifest Windows reads at start-up lacks, or why it cannot be read."""
+    import xml.etree.ElementTree as ElementTree
+
+    manifests = resources(pe, RT_MANIFEST)
+    if 1 not in manifests:
+        return ["there is no manifest (resource 1 of type 24)"]
+    try:
+        root = ElementTree.fromstring(manifests[1])
+    except ElementTree.ParseError as error:
+        return ["the manifest is not well-formed XML: %s" % error]
+    faults = []
+    supported = {node.get("Id", "").lower()
+                 for node in root.findall("compat:compatibility/compat:application/compat:supportedOS", MANIFEST_NAMES)}
+    missing = [name for guid, name in SUPPORTED_WINDOWS.items() if guid not in supported]
+    if missing:
+        faults.append("it does not name Windows %s as supported" % ", ".join(missing))
+    settings = root.find("asm3:application/asm3:windowsSettings", MANIFEST_NAMES)
+
+    def setting(space, name):
+        node = settings.find("%s:%s" % (space, name), MANIFEST_NAMES) if settings is not None else None
+        return (node.text or "").strip() if node is not None else None
+
+    if setting("ws2016", "longPathAware") != "true":
+        faults.append("longPathAware is %r, not true" % setting("ws2016", "longPathAware"))
+    # Qt makes itself per-monitor aware (version 2) as it starts; the manifest must say the same,
+    # or Windows scales the window before Qt can ask.
+    if setting("ws2016", "dpiAwareness") != "PerMonitorV2":
+        faults.append("dpiAwareness is %r, not PerMonitorV2" % setting("ws2016", "dpiAwareness"))
+    if setting("ws2005", "dpiAware") != "true/pm":
+        faults.append("dpiAware (for Windows before 10) is %r, not true/pm" % setting("ws2005", "dpiAware"))
+    controls = [node for node in root.findall("asm1:dependency/asm1:dependentAssembly/asm1:assemblyIdentity",
+                                              MANIFEST_NAMES)
+                if node.get("name") == "Microsoft.Windows.Common-Controls"]
+    if not controls or controls[0].get("version") != "6.0.0.0" \
+            or controls[0].get("publicKeyToken") != "6595b64144ccf1df":
+        faults.append("it does not ask for the system's common controls, version 6")
+    level = root.find("asm3:trustInfo/asm3:security/asm3:requestedPrivileges/asm3:requestedExecutionLevel",
+                      MANIFEST_NAMES)
+    if level is None or level.get("level") != "asInvoker":
+        faults.append("it does not run as the user who starts it (asInvoker)")
+    return faults
 
 
 def run(work, options):
@@ -102,22 +159,30 @@ def run(work, options):
     expected = {
         "ProductName": "Tessaro", "InternalName": "Tessaro", "FileDescription": "Tessaro Windows puzzle game",
         "OriginalFilename": "tessaro.exe", "CompanyName": maker, "FileVersion": version,
-        "ProductVersion": version, "Comments": web + "/",
+        "ProductVersion": version, "Comments": web + "/", "LegalCopyright": licence_copyright(),
     }
     wrong = ["%s is %r, not %r" % (key, strings.get(key), value)
              for key, value in expected.items() if strings.get(key) != value]
-    if maker not in strings.get("LegalCopyright", ""):
-        wrong.append("LegalCopyright %r does not name %s" % (strings.get("LegalCopyright"), maker))
-    check("the version record names the game, its file, its version and its maker", "; ".join(wrong))
+    check("the version record names the game, its file, its version, its maker and the licence's copyright",
+          "; ".join(wrong))
     check("the fixed version is %s for the file and the product" % version,
           None if fixed_version(pe) == (version, version) else "it is %s and %s" % fixed_version(pe))
+    if options.authors:
+        authors = version_strings(pefile.PE(options.authors)).get("FileDescription")
+        check("the authors' build tells itself apart in its description",
+              None if authors == "Tessaro Windows puzzle game, level authors' build"
+              else "its description is %r" % authors)
 
     pictures = icon_pictures(pe)
-    sizes = sorted((width, height) for width, height, _ in pictures)
-    many = ["%dx%d uses %d colours" % picture for picture in pictures if picture[2] > 16]
-    check("the program icon holds a 32 x 32 and a 16 x 16 picture of 16 colours each",
-          None if sizes == [(16, 16), (32, 32)] and not many
-          else "the pictures are %s%s" % (sizes, "; " + ", ".join(many) if many else ""))
+    sizes = sorted(width for width, height, _ in pictures if width == height)
+    shallow = ["%dx%d has %d bits per pixel" % picture for picture in pictures if picture[2] != 32]
+    check("the program icon holds a square picture of each of %s pixels, each of 32 bits per pixel"
+          % ", ".join(map(str, ICON_SIZES)),
+          None if sizes == ICON_SIZES and len(pictures) == len(ICON_SIZES) and not shallow
+          else "the pictures are %s%s" % ([picture[:2] for picture in pictures],
+                                          "; " + ", ".join(shallow) if shallow else ""))
+    check("its manifest names the Windows versions it supports, long paths, per-monitor DPI awareness "
+          "and the common controls, version 6", "; ".join(manifest_faults(pe)) or None)
 
     # Nothing needs to stand beside it: every library it loads is one of Windows' own.
     builtins = {name.lower() for name in os.listdir(WINE_BUILTINS)}

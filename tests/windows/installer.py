@@ -142,6 +142,21 @@ def wait_for_wine(desktop, timeout=120):
     subprocess.run(["wineserver", "-w"], env=desktop.env, timeout=timeout)
 
 
+def uninstaller_copies(desktop):
+    """The processes of an NSIS uninstaller's copy of itself, which runs from a ~nsu folder of
+    the temporary folder, in this desktop's Wine prefix (other prefixes may run their own)."""
+    prefix = ("WINEPREFIX=%s" % desktop.env["WINEPREFIX"]).encode()
+    found = []
+    for pid in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % pid, "rb") as cmdline, open("/proc/%s/environ" % pid, "rb") as environ:
+                if b"~nsu" in cmdline.read().lower() and prefix in environ.read().split(b"\0"):
+                    found.append(pid)
+        except OSError:
+            pass
+    return found
+
+
 def registry_keys(desktop, key):
     """{key: {name: (type, value)}} of a key and every key under it as `reg query /s` shows
     them, or None without the key."""
@@ -429,6 +444,47 @@ def installation(desktop, options, switch, expected):
             others.append((own, "did not appear"))
         return told(others)
 
+    def over_running_game():
+        # A running game holds its file: an installation over it or an uninstall must fail and
+        # say so, and leave the game, its shortcut and its entry whole, so that it can be
+        # uninstalled once it is closed.
+        if expected["key"] is None:
+            return "there is no entry in Apps & features to take the uninstall command from"
+        folder = desktop.unix_path(mode.folder)
+        key = "%s\\%s\\%s" % (mode.hive, UNINSTALL_KEYS, expected["key"])
+        command = (registry_values(desktop, key) or {}).get("QuietUninstallString", ("", ""))[1]
+        match = re.match(r'^"([^"]+)"\s*(.*)$', command)
+        if not match:
+            return "QuietUninstallString %r is not a quoted program and its switches" % command
+        game = desktop.start_program(ntpath.join(mode.folder, "tessaro.exe"), log_name="game-running-%s.log" % switch[1:])
+        faults = []
+        try:
+            wait_until_drawn(desktop, desktop.wait_for_window("Tessaro", timeout=90))
+            status = desktop.run(os.path.abspath(options.setup), "/S", switch)
+            if status == 0:
+                faults.append("setup.exe /S %s over the running game exited with 0" % switch)
+            # The uninstaller starts a copy of itself from the temporary folder and ends at once;
+            # the game keeps Wine up, so it is the copy's end that is waited for.
+            desktop.run(match.group(1), *match.group(2).split())
+            wait_until(lambda: not uninstaller_copies(desktop), 60, "the uninstaller's copy did not end", poll=0.5)
+            present = sorted(os.listdir(folder)) if os.path.isdir(folder) else []
+            wanted = sorted(GAME_FILES + [UNINSTALLER])
+            if present != wanted:
+                faults.append("the uninstall over the running game left %s holding %s, not %s"
+                              % (mode.folder, present, wanted))
+            if not os.path.exists(desktop.unix_path(mode.shortcut)):
+                faults.append("the uninstall over the running game took %s" % mode.shortcut)
+            if registry_values(desktop, key) is None:
+                faults.append("the uninstall over the running game took the key %s" % key)
+            if game.poll() is not None:
+                faults.append("the game ended (%d) while it was installed over and uninstalled" % game.returncode)
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+            wait_for_wine(desktop)
+        return "; ".join(faults)
+
     def uninstall():
         if expected["key"] is None:
             return "there is no entry in Apps & features to take the uninstall command from"
@@ -473,6 +529,9 @@ def installation(desktop, options, switch, expected):
          % (mode.who, where), start_and_close)
     step("%s: after the game ran, HKCU\\Software and HKLM\\Software differ from before the installation "
          "only in the installation's own key" % mode.who, registry_after_game)
+    step("%s: with the game running from %s, setup.exe /S %s fails and the QuietUninstallString takes "
+         "nothing away: the files, the shortcut and the key stay" % (mode.who, mode.folder, switch),
+         over_running_game)
     step("%s: the QuietUninstallString removes the folder, the shortcut and the key, and leaves the "
          "registry and drive C as they were" % mode.who, uninstall)
     return rows
@@ -490,6 +549,68 @@ def first_page(desktop, options):
         setup.wait()
     wait_for_wine(desktop)
     return None
+
+
+def last_page(desktop, options):
+    """The installer clicked through as a player does, with Enter: its last page offers to start
+    the game and a desktop shortcut, which is not ticked. Finish starts the game and makes no
+    shortcut. The game is closed and uninstalled again; None, or what went wrong."""
+    name = "setup-last-page.log"
+    env = dict(desktop.env, LC_ALL="en_US.UTF-8", WINEDEBUG="-all,trace+win")
+    setup = desktop.spawn("setup.exe clicked through", ["wine", os.path.abspath(options.setup)], env=env,
+                          stdout=desktop.open_log(name), stderr=subprocess.STDOUT, cwd=desktop.work)
+    offers = ["&Run Tessaro", "Put a shortcut to Tessaro on the desktop"]
+    # The user's desktop and everyone's (Public), read from the drive: asking Wine for them while
+    # the installer runs may leave the answer's pipe held by the Wine server it starts.
+    users = desktop.unix_path("C:\\users")
+    game = None
+
+    def texts():
+        with open(os.path.join(desktop.work, name), encoding="utf-8", errors="replace") as log:
+            return created_texts(log.read())
+
+    try:
+        window = desktop.wait_for_window("Tessaro Setup", timeout=90)
+        # Enter is each page's Next; on the last page it is Finish, with the boxes as they came.
+        def on_last_page():
+            if all(offer in texts() for offer in offers) or setup.poll() is not None:
+                return True
+            desktop.xdotool("windowactivate", "--sync", window)
+            desktop.xdotool("key", "--clearmodifiers", "Return")
+            return False
+        wait_until(on_last_page, 120, "the last page did not come", poll=2)
+        missing = [offer for offer in offers if offer not in texts()]
+        if missing:
+            return "the last page does not offer %s" % missing
+
+        def finished():
+            if setup.poll() is not None:
+                return True
+            desktop.xdotool("windowactivate", "--sync", window)
+            desktop.xdotool("key", "--clearmodifiers", "Return")
+            return False
+        wait_until(finished, 30, "Finish did not end the installer", poll=2)
+        game = desktop.wait_for_window("Tessaro", timeout=90)
+        faults = ["Finish put a shortcut on %s's desktop unasked" % user for user in sorted(os.listdir(users))
+                  if os.path.lexists(os.path.join(users, user, "Desktop", "Tessaro.lnk"))]
+        desktop.xdotool("windowactivate", "--sync", game)
+        desktop.xdotool("key", "--clearmodifiers", "alt+F4")
+        wait_for_wine(desktop)
+        game = None
+        for hive in ("HKLM", "HKCU"):
+            keys = registry_keys(desktop, "%s\\%s" % (hive, UNINSTALL_KEYS)) or {}
+            for values in keys.values():
+                if values.get("DisplayName", ("", ""))[1] == "Tessaro":
+                    match = re.match(r'^"([^"]+)"\s*(.*)$', values.get("QuietUninstallString", ("", ""))[1])
+                    if match:
+                        desktop.run(match.group(1), *match.group(2).split())
+                        wait_for_wine(desktop)
+        return "; ".join(faults) or None
+    finally:
+        if setup.poll() is None:
+            setup.kill()
+            setup.wait()
+        wait_for_wine(desktop)
 
 
 # The languages the installer speaks: the user's Windows language (Wine takes it from LC_ALL), the
@@ -579,6 +700,12 @@ def run(work, options):
             failure = str(error)
         results.append(("run without /S, the installer opens its window titled Tessaro Setup "
                         "(installer-first-page.png)", failure))
+        try:
+            failure = last_page(desktop, options)
+        except (DesktopError, subprocess.TimeoutExpired, OSError) as error:
+            failure = str(error)
+        results.append(("clicked through with Enter, the installer's last page offers to start the game and a "
+                        "desktop shortcut, not ticked: Finish starts the game and makes no shortcut", failure))
         for language, title, welcome in LANGUAGES:
             try:
                 failure = speaks(desktop, options, language, title, welcome)

@@ -140,7 +140,10 @@ bool WriteIcons(const QString &folder, QString &error)
     }
     if (!WriteFile(QDir(folder).filePath(QStringLiteral("tessaro.svg")), IconSvg(), error))
         return false;
-    const QByteArray ico = IcoFile({DrawPixelIcon(LargeIconSize), DrawPixelIcon(SmallIconSize)});
+    // Explorer and a scaled taskbar pick the size nearest to what they draw; the two small
+    // sizes are the ones drawn pixel by pixel, the others the smooth icon's.
+    const QByteArray ico = IcoFile({DrawSmoothIcon(256), DrawSmoothIcon(48), DrawPixelIcon(LargeIconSize),
+                                    DrawSmoothIcon(24), DrawPixelIcon(SmallIconSize)});
     return WriteFile(QDir(folder).filePath(QStringLiteral("tessaro.ico")), ico, error);
 }
 

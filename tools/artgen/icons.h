@@ -1,5 +1,5 @@
 // The program icon, a cross of lit tiles: 16-colour bitmaps, smooth PNGs in the sizes desktops
-// ask for, a scalable SVG and a two-size .ico.
+// ask for, a scalable SVG and a .ico of the sizes Windows draws it at.
 #pragma once
 
 #include <QByteArray>

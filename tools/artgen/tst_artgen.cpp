@@ -144,7 +144,7 @@ private slots:
     void bannerIsInEachLanguagesOwnWords();
     void pressExampleInvertsTheCentreAndItsFourNeighbours();
     void sideFrameIsWholeWhereThePanelShowsIt();
-    void iconFileHoldsTheThirtyTwoAndSixteenPixelIcons();
+    void iconFileHoldsEverySizeWindowsDraws();
     void desktopIconsComeInEverySize_data();
     void desktopIconsComeInEverySize();
     void scalableIconIsWellFormedSvg();
@@ -376,23 +376,35 @@ void ArtworkTest::sideFrameIsWholeWhereThePanelShowsIt()
     }
 }
 
-// Guards against an .ico that holds only one of the two small icons or that Qt cannot read.
-void ArtworkTest::iconFileHoldsTheThirtyTwoAndSixteenPixelIcons()
+// Guards against an .ico that lacks a size Windows draws the icon at, or that Qt cannot read,
+// and against small pictures that are not the ones drawn pixel by pixel.
+void ArtworkTest::iconFileHoldsEverySizeWindowsDraws()
 {
     const QString path = m_icons.filePath(QStringLiteral("tessaro.ico"));
     QFile ico(path);
     QVERIFY(ico.open(QIODevice::ReadOnly));
     const QByteArray bytes = ico.readAll();
-    QVERIFY(bytes.size() > 6 + 2 * 16);
-    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 4), quint16(2));
-    QCOMPARE(quint8(bytes.at(6)), quint8(32));
-    QCOMPARE(quint8(bytes.at(6 + 16)), quint8(16));
+    const QList<int> sizes{256, 48, 32, 24, 16};
+    QVERIFY(bytes.size() > 6 + 16 * sizes.size());
+    QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 4), quint16(sizes.size()));
     QImageReader reader(path);
-    QCOMPARE(reader.imageCount(), 2);
-    const QImage large = reader.read();
-    QCOMPARE(large.size(), QSize(32, 32));
-    const QImage drawn = QImage(m_art.filePath(QStringLiteral("icon32.bmp"))).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(large.convertToFormat(QImage::Format_RGB32), drawn);
+    QCOMPARE(reader.imageCount(), int(sizes.size()));
+    for (int i = 0; i < sizes.size(); ++i) {
+        const int size = sizes.at(i);
+        QCOMPARE(quint8(bytes.at(6 + 16 * i)), quint8(size & 0xff)); // 0 stands for 256
+        QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 6 + 16 * i + 6), quint16(32));
+        QVERIFY(reader.jumpToImage(i));
+        const QImage picture = reader.read();
+        QCOMPARE(picture.size(), QSize(size, size));
+        if (size == 32 || size == 16) {
+            const QImage drawn =
+                QImage(m_art.filePath(QStringLiteral("icon%1.bmp").arg(size))).convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), drawn);
+        } else {
+            QVERIFY(picture.hasAlphaChannel());
+            QVERIFY(qAlpha(picture.pixel(0, 0)) < 16);
+        }
+    }
 }
 
 void ArtworkTest::desktopIconsComeInEverySize_data()
