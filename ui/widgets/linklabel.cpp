@@ -53,7 +53,7 @@ void Pack(const std::vector<QLabel *> &line, const std::vector<int> &gaps, int r
 } // namespace
 
 TLinkLabel::TLinkLabel(const QString &text, const QFont &font, QWidget *parent)
-    : QLabel(text, parent)
+    : TSetLines(text, parent)
 {
     QFont linkFont = font;
     linkFont.setUnderline(true);

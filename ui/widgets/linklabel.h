@@ -2,10 +2,12 @@
 // line of labels around one that names the maker. The keys that reach a link are MakeLink's.
 #pragma once
 
+#include "ui/widgets/setlines.h"
+
 #include <QLabel>
 #include <initializer_list>
 
-class TLinkLabel : public QLabel
+class TLinkLabel : public TSetLines
 {
     Q_OBJECT
 

@@ -8,8 +8,10 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTextLayout>
+#include <QtEndian>
 #include <algorithm>
 #include <cmath>
 
@@ -92,6 +94,26 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLin
 
 } // namespace
 
+std::optional<TLineSet> DesignedLines(const QFont &font)
+{
+    // Where the OS/2 table keeps the flag and the Windows ascent and descent.
+    constexpr int Selection = 62, WindowsAscent = 74, WindowsDescent = 76;
+    constexpr quint16 TypographicLines = 1 << 7;
+    const QRawFont face = QRawFont::fromFont(font);
+    const QByteArray table = face.isValid() ? face.fontTable("OS/2") : QByteArray();
+    if (table.size() < WindowsDescent + 2
+        || !(qFromBigEndian<quint16>(table.constData() + Selection) & TypographicLines))
+        return std::nullopt;
+    const qreal scale = face.pixelSize() / face.unitsPerEm();
+    const TLineSet designed{int(std::lround(qFromBigEndian<quint16>(table.constData() + WindowsAscent) * scale)),
+                            int(std::lround(qFromBigEndian<quint16>(table.constData() + WindowsDescent) * scale))};
+    // Windows' own engine sets the face so at the designed size.
+    const QFontMetricsF own(font);
+    if (std::abs(own.ascent() - designed.Ascent) < 0.5 && std::abs(own.descent() - designed.Descent) < 0.5)
+        return std::nullopt;
+    return designed;
+}
+
 namespace {
 
 qsizetype ShownLines(const QStringList &lines)
@@ -107,12 +129,16 @@ qsizetype ShownLines(const QStringList &lines)
 int LinesHeight(const QFont &font, const QStringList &lines)
 {
     const qreal leading = QFontMetricsF(font).leading();
+    const std::optional<TLineSet> designed = DesignedLines(font);
     qreal height = 0;
     for (qsizetype i = 0; i < ShownLines(lines); ++i) {
         // A blank line is as tall as the font's own.
         QTextLayout layout(lines[i].isEmpty() ? QStringLiteral(" ") : lines[i], font);
         const QTextLine line = LaidLine(layout);
-        height += (i > 0 ? leading : 0) + line.height();
+        if (designed)
+            height += std::max<qreal>(designed->Ascent + designed->Descent, line.height());
+        else
+            height += (i > 0 ? leading : 0) + line.height();
     }
     return int(std::ceil(height));
 }

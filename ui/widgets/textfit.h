@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -22,6 +23,18 @@ int WrappedLineWidth(const QFont &font, const QString &line);
 // How a text's lines are measured: as lines shown whole in their place, or as the lines of a
 // word-wrapped text, which break where their letters' own widths pass the place.
 enum class TLines { Shown, Wrapped };
+
+// Where the lines of a text stand as the windows were laid out: each as tall as its face's
+// Windows ascent and descent in whole pixels, its baseline the ascent below its top. A face that
+// asks to be set by its typographic metrics instead (Wine's Tahoma does) is set closer by the
+// font engines that grant it, which Windows draws with on a scaled screen, than at the designed
+// size: its lines keep their designed distance. Nothing for a face whose own lines are those.
+struct TLineSet
+{
+    int Ascent = 0;
+    int Descent = 0;
+};
+std::optional<TLineSet> DesignedLines(const QFont &font);
 
 // The pixels `lines` take down, from the top of the first to the foot of the last that is not
 // blank, each as tall as its letters ask: a line of Japanese stands taller than one of Latin, and

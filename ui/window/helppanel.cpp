@@ -13,6 +13,7 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/linklabel.h"
 #include "ui/widgets/panels.h"
+#include "ui/widgets/setlines.h"
 #include "ui/widgets/textfit.h"
 #include "ui/words/spokenwords.h"
 #include "ui/words/shownwords.h"
@@ -32,20 +33,26 @@ constexpr int TextPixels = 13; // the panel's 10 pt text
 constexpr int TextLeft = 16;   // the column that all the panel's text lines up in
 constexpr int TextWidth = 481;
 
-QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QRect &place)
+// The panel's lines stand as far apart at every scale as at the designed size, so that the
+// example and the maker's line keep their distance under the text above them.
+QLabel *Placed(QLabel *label, const char *name, const QRect &place)
 {
-    auto *label = new QLabel(text, panel);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(SansFont(TextPixels));
     label->setGeometry(Zoomed(place));
     return label;
 }
 
+QLabel *NewLabel(QWidget *panel, const char *name, const QString &text, const QRect &place)
+{
+    return Placed(new TSetLines(text, panel), name, place);
+}
+
 // Text to read, not to select or change: disabled, yet drawn in the colour of any other text.
 QLabel *NewReadOnlyText(QWidget *panel, const char *name, const QStringList &lines,
                         const QRect &place)
 {
-    QLabel *text = NewLabel(panel, name, lines.join(u'\n'), place);
+    QLabel *text = Placed(new TSetLines(lines.join(u'\n'), panel), name, place);
     // Each line ends where it was written, whatever font is at hand, and the last shows too.
     text->setFont(FittingFont(text->font(), lines, text->width(), text->height()));
     text->setTextFormat(Qt::PlainText);
