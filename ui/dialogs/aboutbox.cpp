@@ -9,6 +9,7 @@
 #include "ui/platform/fonts.h"
 #include "ui/access/linkkeys.h"
 #include "ui/widgets/linklabel.h"
+#include "ui/widgets/setlines.h"
 #include "ui/access/panelaccessible.h"
 #include "ui/platform/settings.h"
 #include "ui/widgets/textfit.h"
@@ -40,9 +41,10 @@ QLabel *NewLabel(QWidget *parent, const char *name, const QString &text, QPoint 
     return label;
 }
 
+// The lines of a set place stand where they stand at the designed size, at any scale.
 QLabel *NewWrappedLabel(QWidget *parent, const char *name, const QString &text, const QRect &place)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new TSetLines(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -180,7 +182,7 @@ void TAboutBox::BuildMakerLines()
     ShowWhole(Label5);
     connect(address, &TLinkLabel::Click, this, Guarded([this] { Label5Click(); }));
 
-    MadeBy = new QLabel(Shown(AboutMadeBy), Panel1);
+    MadeBy = new TSetLines(Shown(AboutMadeBy), Panel1);
     MadeBy->setObjectName(QStringLiteral("MadeBy"));
     MadeBy->setGeometry(Zoomed(QRect(32, 148, 44, 13)));
     auto *maker = new TLinkLabel(MakerName(), SansFont(), Panel1);
@@ -189,7 +191,7 @@ void TAboutBox::BuildMakerLines()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Zoomed(QRect(84, 148, 49, 13)));
     connect(maker, &TLinkLabel::Click, this, Guarded([this] { Label1Click(); }));
-    Label2 = new QLabel(Shown(AboutVisitUs), Panel1);
+    Label2 = new TSetLines(Shown(AboutVisitUs), Panel1);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(Zoomed(QRect(140, 148, 69, 13)));
     FitInLine({MadeBy, Label1, Label2},

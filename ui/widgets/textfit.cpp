@@ -33,12 +33,14 @@ int WidestLine(const QFont &font, const QStringList &lines, TLines measure)
 
 } // namespace
 
-// At the designed size every text keeps the width the windows were laid out by. Zoomed out, the
-// fonts come in sizes between the designed ones, where the parts of a pixel add up to a wrap.
+// At the designed size every text keeps the width the windows were laid out by, and a part of a
+// pixel, which a font engine of a scaled screen gives its letters, counts whole: a label cut to
+// the pixel below wraps its text. Zoomed out, the fonts come in sizes between the designed ones,
+// where the parts of a pixel add up to a wrap.
 int LineWidth(const QFont &font, const QString &line)
 {
     if (DesktopZoom() == 1.0)
-        return QFontMetrics(font).horizontalAdvance(line);
+        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
     return WrappedLineWidth(font, line);
 }
 

@@ -1,13 +1,15 @@
-// The instructions on a scaled screen (QT_SCALE_FACTOR, as the desktop's scaling sets it): the
-// text above the example and the text above the maker's line end as far above them as at the
-// designed size, scaled. The designed size is the same program drawing the same panel unscaled,
-// in a process of its own.
+// The instructions and the About box on a screen scaled to 150 and 200 % (QT_SCALE_FACTOR, as the
+// desktop's scaling sets it): the text above the example and the text above the maker's line end
+// as far above them as at the designed size, scaled, and the About box's address shows whole on
+// its line. The designed size is the same program drawing the same panel unscaled, in a process
+// of its own.
 #include "support/fixture.h"
 
 #include "ui/platform/application.h"
 
 #include <QLabel>
 #include <QProcess>
+#include <QTextLayout>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -77,6 +79,7 @@ class TestScaledLayout : public QObject
 
 private slots:
     void instructionsKeepTheirDesignedGaps();
+    void aboutBoxShowsItsAddressOnOneLine();
 };
 
 // Guards against the instructions' lines set closer on a scaled screen than at the designed size
@@ -107,6 +110,31 @@ void TestScaledLayout::instructionsKeepTheirDesignedGaps()
     qInfo("%s", qPrintable(report));
     QVERIFY2(std::abs(scaled->AboveExample - reference.AboveExample) <= 1, qPrintable(report));
     QVERIFY2(std::abs(scaled->AboveMaker - reference.AboveMaker) <= 1, qPrintable(report));
+}
+
+// Guards against a width measured to the pixel below the letters' own, which a scaled screen's
+// font engine gives in parts of a pixel: the address's label, made as wide as the address
+// measures, broke it after "https://" and cut off its second line.
+void TestScaledLayout::aboutBoxShowsItsAddressOnOneLine()
+{
+    GameWindows windows;
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    const QLabel *address = AboutBox->Label5;
+    QTextLayout layout(address->text(), address->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(address->contentsRect().width());
+        lines << address->text().mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    AboutBox->hide();
+    QVERIFY2(lines.size() == 1, qPrintable(QStringLiteral("the address shows as \"%1\" in %2 pixels")
+                                               .arg(lines.join(QStringLiteral("\" / \""))).arg(address->contentsRect().width())));
 }
 
 int main(int argc, char **argv)
