@@ -19,6 +19,9 @@ namespace {
 
 constexpr int NormalStretch = 100;
 constexpr int StretchStep = 2;
+// A narrowed text that falls short of its place by more than this share, in hundredths, was
+// narrowed in a coarser step than asked.
+constexpr int CoarseNarrowing = 5;
 
 int WidestLine(const QFont &font, const QStringList &lines, TLines measure)
 {
@@ -67,6 +70,45 @@ QTextLine LaidLine(QTextLayout &layout)
     return line;
 }
 
+// The widest stretch of `font` from `first` down to the narrowest whose lines fit `width`, and
+// the pixels its widest line takes; nothing where none fits.
+std::optional<std::pair<QFont, int>> StretchThatFits(const QFont &font, const QStringList &lines, int width,
+                                                     TLines measure, int first)
+{
+    QFont narrowed = font;
+    for (int stretch = first; stretch >= NarrowestStretch; stretch -= StretchStep) {
+        narrowed.setStretch(stretch);
+        if (const int taken = WidestLine(narrowed, lines, measure); taken <= width)
+            return std::pair(narrowed, taken);
+    }
+    return std::nullopt;
+}
+
+int FirstStretch(int widest, int width)
+{
+    return qBound(NarrowestStretch, NormalStretch * width / std::max(widest, 1), NormalStretch - StretchStep);
+}
+
+// A font engine that narrows its letters by whole pixels of their width, as Windows' own does at
+// the designed size, jumps from a stretch too wide to one far narrower than the place: the font a
+// pixel smaller, narrowed less or not at all, then fills the place better, and reads less squeezed.
+std::optional<std::pair<QFont, int>> WiderOneSizeSmaller(const QFont &font, const QStringList &lines, int width,
+                                                         TLines measure, int taken)
+{
+    QFont smaller = font;
+    smaller.setStretch(QFont::AnyStretch);
+    smaller.setPixelSize((font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()) - 1);
+    if (smaller.pixelSize() < Zoomed(SmallestFontPixels))
+        return std::nullopt;
+    const int whole = WidestLine(smaller, lines, measure);
+    std::optional<std::pair<QFont, int>> fit = whole <= width
+        ? std::optional(std::pair(smaller, whole))
+        : StretchThatFits(smaller, lines, width, measure, FirstStretch(whole, width));
+    if (fit && fit->second > taken)
+        return fit;
+    return std::nullopt;
+}
+
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
 QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLines measure)
@@ -74,15 +116,16 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLin
     const int widest = WidestLine(font, lines, measure);
     if (widest <= width)
         return font;
-    QFont narrowed = font;
-    const int proportional = NormalStretch * width / widest;
-    const int first = qBound(NarrowestStretch, proportional, NormalStretch - StretchStep);
-    for (int stretch = first; stretch >= NarrowestStretch;
-         stretch -= StretchStep) {
-        narrowed.setStretch(stretch);
-        if (WidestLine(narrowed, lines, measure) <= width)
-            return narrowed;
+    const int first = FirstStretch(widest, width);
+    if (const auto fit = StretchThatFits(font, lines, width, measure, first)) {
+        if (fit->second * NormalStretch < width * (NormalStretch - CoarseNarrowing))
+            if (const auto smaller = WiderOneSizeSmaller(font, lines, width, measure, fit->second))
+                return smaller->first;
+        return fit->first;
     }
+    // No stretch fits: the narrowest tried is made smaller.
+    QFont narrowed = font;
+    narrowed.setStretch(first - (first - NarrowestStretch) / StretchStep * StretchStep);
     // The smallest font is smaller still in a game zoomed out.
     if (narrowed.pixelSize() <= 0)
         narrowed.setPixelSize(QFontInfo(font).pixelSize());

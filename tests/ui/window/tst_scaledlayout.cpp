@@ -1,8 +1,8 @@
-// The instructions and the About box on a screen scaled to 150 and 200 % (QT_SCALE_FACTOR, as the
-// desktop's scaling sets it): the text above the example and the text above the maker's line end
-// as far above them as at the designed size, scaled, and the About box's address shows whole on
-// its line. The designed size is the same program drawing the same panel unscaled, in a process
-// of its own.
+// The instructions and the About box on a screen scaled to 100, 150 and 200 % (QT_SCALE_FACTOR, as
+// the desktop's scaling sets it): the text above the example and the text above the maker's line
+// end as far above them as at the designed size, scaled; the About box's address shows whole on
+// its line, and its invitation, narrowed to fit, fills its line. The designed size is the same
+// program drawing the same panel unscaled, in a process of its own.
 #include "support/fixture.h"
 
 #include "ui/platform/application.h"
@@ -80,6 +80,7 @@ class TestScaledLayout : public QObject
 private slots:
     void instructionsKeepTheirDesignedGaps();
     void aboutBoxShowsItsAddressOnOneLine();
+    void aboutBoxInvitationFillsItsLine();
 };
 
 // Guards against the instructions' lines set closer on a scaled screen than at the designed size
@@ -87,7 +88,8 @@ private slots:
 // band of empty panel above the example pictures and above the maker's line.
 void TestScaledLayout::instructionsKeepTheirDesignedGaps()
 {
-    QVERIFY2(qApp->devicePixelRatio() > 1, "the suite runs on a scaled screen");
+    if (qApp->devicePixelRatio() == 1)
+        QSKIP("unscaled, the panel is its own reference");
     const std::optional<TGaps> scaled = GapsOfTheInstructions();
     QVERIFY2(scaled, "the instructions did not show their text, example and maker's line");
 
@@ -135,6 +137,25 @@ void TestScaledLayout::aboutBoxShowsItsAddressOnOneLine()
     AboutBox->hide();
     QVERIFY2(lines.size() == 1, qPrintable(QStringLiteral("the address shows as \"%1\" in %2 pixels")
                                                .arg(lines.join(QStringLiteral("\" / \""))).arg(address->contentsRect().width())));
+}
+
+// Guards against a font engine that narrows by whole pixels of its letters' width, as Windows' own
+// does at the designed size: the invitation, a little too wide for its line, was narrowed in one
+// step to nine tenths of it, and read squeezed. Narrowed, it fills its line within a few pixels.
+void TestScaledLayout::aboutBoxInvitationFillsItsLine()
+{
+    constexpr qreal LeastFilled = 0.93;
+    GameWindows windows;
+    AboutBox->show();
+    QVERIFY(QTest::qWaitForWindowExposed(AboutBox));
+    const QLabel *invitation = AboutBox->Label4;
+    const qreal drawn = QFontMetricsF(invitation->font()).horizontalAdvance(invitation->text());
+    const int room = invitation->contentsRect().width();
+    AboutBox->hide();
+    QVERIFY2(drawn <= room, qPrintable(QStringLiteral("the invitation takes %1 of its %2 pixels").arg(drawn).arg(room)));
+    QVERIFY2(drawn >= LeastFilled * room || invitation->font().stretch() == QFont::AnyStretch,
+             qPrintable(QStringLiteral("the invitation, narrowed to %1 at %2 pixels, takes only %3 of its %4 pixels")
+                            .arg(invitation->font().stretch()).arg(invitation->font().pixelSize()).arg(drawn).arg(room)));
 }
 
 int main(int argc, char **argv)
