@@ -4,6 +4,7 @@
 #include "ui/platform/desktopfit.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -19,9 +20,11 @@ namespace {
 
 constexpr int NormalStretch = 100;
 constexpr int StretchStep = 2;
+#ifdef Q_OS_WIN
 // A narrowed text that falls short of its place by more than this share, in hundredths, was
 // narrowed in a coarser step than asked.
 constexpr int CoarseNarrowing = 5;
+#endif
 
 int WidestLine(const QFont &font, const QStringList &lines, TLines measure)
 {
@@ -36,14 +39,13 @@ int WidestLine(const QFont &font, const QStringList &lines, TLines measure)
 
 } // namespace
 
-// At the designed size every text keeps the width the windows were laid out by, and a part of a
-// pixel, which a font engine of a scaled screen gives its letters, counts whole: a label cut to
-// the pixel below wraps its text. Zoomed out, the fonts come in sizes between the designed ones,
-// where the parts of a pixel add up to a wrap.
+// At the designed size every text keeps the width the windows were laid out by. Zoomed out, the
+// fonts come in sizes between the designed ones, and on a scaled screen the letters take parts of
+// a pixel: there the parts add up to a wrap, and a label cut to the pixel below wraps its text.
 int LineWidth(const QFont &font, const QString &line)
 {
-    if (DesktopZoom() == 1.0)
-        return int(std::ceil(QFontMetricsF(font).horizontalAdvance(line)));
+    if (DesktopZoom() == 1.0 && qApp->devicePixelRatio() == 1.0)
+        return QFontMetrics(font).horizontalAdvance(line);
     return WrappedLineWidth(font, line);
 }
 
@@ -89,9 +91,11 @@ int FirstStretch(int widest, int width)
     return qBound(NarrowestStretch, NormalStretch * width / std::max(widest, 1), NormalStretch - StretchStep);
 }
 
-// A font engine that narrows its letters by whole pixels of their width, as Windows' own does at
-// the designed size, jumps from a stretch too wide to one far narrower than the place: the font a
-// pixel smaller, narrowed less or not at all, then fills the place better, and reads less squeezed.
+#ifdef Q_OS_WIN
+// Windows' own font engine, which draws at the designed size, narrows a font by whole pixels of
+// its average letter's width, and jumps from a stretch too wide to one far narrower than the
+// place: the font a pixel smaller, narrowed less or not at all, then fills the place better, and
+// reads less squeezed.
 std::optional<std::pair<QFont, int>> WiderOneSizeSmaller(const QFont &font, const QStringList &lines, int width,
                                                          TLines measure, int taken)
 {
@@ -108,6 +112,7 @@ std::optional<std::pair<QFont, int>> WiderOneSizeSmaller(const QFont &font, cons
         return fit;
     return std::nullopt;
 }
+#endif
 
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
@@ -118,9 +123,11 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLin
         return font;
     const int first = FirstStretch(widest, width);
     if (const auto fit = StretchThatFits(font, lines, width, measure, first)) {
+#ifdef Q_OS_WIN
         if (fit->second * NormalStretch < width * (NormalStretch - CoarseNarrowing))
             if (const auto smaller = WiderOneSizeSmaller(font, lines, width, measure, fit->second))
                 return smaller->first;
+#endif
         return fit->first;
     }
     // No stretch fits: the narrowest tried is made smaller.

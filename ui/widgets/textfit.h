@@ -13,8 +13,8 @@ class QPushButton;
 constexpr int NarrowestStretch = 80;
 constexpr int SmallestFontPixels = 8;
 
-// The pixels a line of text takes in `font`; a part of a pixel counts whole, for a label that is
-// a part of a pixel too narrow wraps its text or cuts it off.
+// The pixels a line of text takes in `font`; zoomed out or on a scaled screen, a part of a pixel
+// counts whole, for a label that is a part of a pixel too narrow wraps its text or cuts it off.
 int LineWidth(const QFont &font, const QString &line);
 // The pixels a line of a word-wrapped text takes before it breaks: a part of a pixel counts whole
 // at any size, for a narrowed font has parts of pixels too.

@@ -139,11 +139,14 @@ void TestScaledLayout::aboutBoxShowsItsAddressOnOneLine()
                                                .arg(lines.join(QStringLiteral("\" / \""))).arg(address->contentsRect().width())));
 }
 
-// Guards against a font engine that narrows by whole pixels of its letters' width, as Windows' own
-// does at the designed size: the invitation, a little too wide for its line, was narrowed in one
+// Guards against Windows' own font engine, which narrows by whole pixels of its letters' width at
+// the designed size: the invitation, a little too wide for its line, was narrowed in one
 // step to nine tenths of it, and read squeezed. Narrowed, it fills its line within a few pixels.
 void TestScaledLayout::aboutBoxInvitationFillsItsLine()
 {
+#ifndef Q_OS_WIN
+    QSKIP("the Linux game keeps the narrowing its windows were checked with");
+#endif
     constexpr qreal LeastFilled = 0.93;
     GameWindows windows;
     AboutBox->show();
