@@ -63,6 +63,20 @@ QTextLine LaidLine(QTextLayout &layout)
     return line;
 }
 
+// Where the letters' widths come in steps, as Windows draws them, the proportional stretch may
+// narrow more than the text needs: the stretches above it are tried while they still fit.
+QFont LeastNarrowed(QFont narrowed, const QStringList &lines, int width, TLines measure)
+{
+    QFont wider = narrowed;
+    for (int stretch = narrowed.stretch() + StretchStep; stretch < NormalStretch; stretch += StretchStep) {
+        wider.setStretch(stretch);
+        if (WidestLine(wider, lines, measure) > width)
+            break;
+        narrowed = wider;
+    }
+    return narrowed;
+}
+
 // Text narrows about in proportion to its stretch, so the first try is the proportional one;
 // every stretch tried costs a font of its own, which is what makes start-up slow.
 QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLines measure)
@@ -77,7 +91,7 @@ QFont FittingAcross(const QFont &font, const QStringList &lines, int width, TLin
          stretch -= StretchStep) {
         narrowed.setStretch(stretch);
         if (WidestLine(narrowed, lines, measure) <= width)
-            return narrowed;
+            return LeastNarrowed(narrowed, lines, width, measure);
     }
     // The smallest font is smaller still in a game zoomed out.
     if (narrowed.pixelSize() <= 0)
