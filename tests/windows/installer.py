@@ -17,7 +17,7 @@ import struct
 import subprocess
 import zipfile
 
-from executable import cache_value, fixed_version, version_strings
+from executable import cache_value, fixed_version, licence_copyright, version_strings
 from winedesktop import DesktopError, WineDesktop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -115,7 +115,8 @@ def version_record_faults(setup, version, maker):
     if fixed_version(installer) != (version, version):
         faults.append("its fixed version is %s, %s" % fixed_version(installer))
     strings = version_strings(installer)
-    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker)):
+    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker),
+                       ("LegalCopyright", licence_copyright())):
         if value and strings.get(key) != value:
             faults.append("its %s is %r, not %r" % (key, strings.get(key), value))
     with open(setup, "rb") as exe:
@@ -687,7 +688,8 @@ def run(work, options):
     results = [check_zip(options)]
     build = os.path.dirname(os.path.abspath(options.setup))
     maker = cache_value(build, "TESSARO_MAKER")
-    results.append(("the installer's version record names Tessaro %s by %s and it wears the game's icon"
+    results.append(("the installer's version record names Tessaro %s by %s with the licence's copyright, and it "
+                    "wears the game's icon"
                     % (options.version, maker), "; ".join(version_record_faults(options.setup, options.version,
                                                                                  maker)) or None))
     expected = {"maker": maker, "web": cache_value(build, "TESSARO_WEB_ADDRESS"), "key": None}
