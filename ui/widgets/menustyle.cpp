@@ -1,7 +1,7 @@
 // How the game's menus look whatever the desktop's style.
 #include "ui/widgets/menustyle.h"
 
-#include "ui/platform/artwork.h"
+#include "ui/widgets/readondraw.h"
 
 #include <QGuiApplication>
 #include <QStyleOptionMenuItem>
@@ -35,7 +35,8 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
 
 // The menu bar is a tool bar, which makes its extension button, and so asks for this arrow, as
 // it is built. Qt's own style reads its pictures by name alone, which loads every image plugin
-// before the window opens; the same pictures are read here as the PNG files they are.
+// before the window opens; the same pictures are read here as the PNG files they are, and only
+// once the arrow is shown.
 QIcon TMenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                                const QWidget *widget) const
 {
@@ -48,11 +49,10 @@ QIcon TMenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                                                                     : QStringLiteral("h");
     const QList<int> sizes = icon == SP_ToolBarVerticalExtensionButton ? QList<int>{5, 10, 20}
                                                                        : QList<int>{8, 16, 32};
-    QIcon arrow;
+    QStringList pictures;
     for (const int size : sizes)
-        arrow.addPixmap(ReadPicture(
-            QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
-                .arg(kind)
-                .arg(size)));
-    return arrow;
+        pictures << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
+                        .arg(kind)
+                        .arg(size);
+    return QIcon(new TReadOnDraw(pictures));
 }

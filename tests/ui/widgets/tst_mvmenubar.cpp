@@ -81,6 +81,16 @@ QMenu *OpenMenu()
 }
 
 // One menu entry as the style draws it, in a menu where entries can carry a check mark.
+// An icon as a button paints it into a place of `size`.
+QImage Painted(const QIcon &icon, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    return image;
+}
+
 QImage DrawnEntry(const QStyle &style, QStyleOptionMenuItem::CheckType checkType, bool checked)
 {
     QStyleOptionMenuItem entry;
@@ -526,8 +536,10 @@ void TestMVMenuBar::TheExtensionArrowIsTheStylesOwnAtEverySize()
     const QIcon shown = menus.standardIcon(kind, &option);
     QVERIFY(!expected.availableSizes().isEmpty());
     QCOMPARE(shown.availableSizes(), expected.availableSizes());
-    for (const QSize &size : expected.availableSizes())
+    for (const QSize &size : expected.availableSizes()) {
         QCOMPARE(shown.pixmap(size).toImage(), expected.pixmap(size).toImage());
+        QCOMPARE(Painted(shown, size), Painted(expected, size));
+    }
 }
 
 void TestMVMenuBar::LeftAndRightMoveBetweenMenusAndWrap_data()
