@@ -58,7 +58,7 @@ def resources(pe, kind):
 
 
 def icon_pictures(pe):
-    """(width, height, bits per pixel) of each picture of the program icon's group."""
+    """(width, height, bits per pixel, colours) of each picture of the program icon's group."""
     groups = resources(pe, RT_GROUP_ICON)
     pictures = resources(pe, RT_ICON)
     if not groups:
@@ -70,7 +70,7 @@ def icon_pictures(pe):
         entry = group[6 + 14 * i:20 + 14 * i]
         width, height = entry[0] or 256, entry[1] or 256
         picture = pictures.get(int.from_bytes(entry[12:14], "little"), b"")
-        found.append((width, height, bits_of(picture)))
+        found.append((width, height, bits_of(picture), colours_of(picture, width, height)))
     return found
 
 
@@ -79,6 +79,40 @@ def bits_of(picture):
     if picture.startswith(b"\x89PNG"):
         return picture[24] * 4 if picture[25] == 6 else picture[24]
     return int.from_bytes(picture[14:16], "little")
+
+
+def colours_of(picture, width, height):
+    """How many colours a 32-bit bitmap picture shows (alpha counted), or None for another kind."""
+    if picture.startswith(b"\x89PNG") or bits_of(picture) != 32:
+        return None
+    header = int.from_bytes(picture[0:4], "little")
+    rows = picture[header:header + 4 * width * height]
+    return len({rows[at:at + 4] for at in range(0, len(rows), 4)})
+
+
+def readme_icon_faults(pictures):
+    """Where README's words on the program icon differ from the pictures the file holds."""
+    with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
+        text = " ".join(readme.read().split())
+    told = re.search(r"the program icon \(([0-9, and]+) pixels square, each stored at (\d+) bits per pixel[^)]*"
+                     r"the ([0-9 and]+) pixel pictures are drawn pixel by pixel from a palette of (\d+) colours", text)
+    if not told:
+        said = re.search(r"the program icon \(([^)]*)\)", text)
+        return ["README tells the program icon as %r, not as \"(S, S and S pixels square, each stored at B bits "
+                "per pixel ...; the S and S pixel pictures are drawn pixel by pixel from a palette of N colours)\""
+                % (said.group(1) if said else None)]
+    sizes, bits, drawn, palette = (told.group(1), int(told.group(2)), told.group(3), int(told.group(4)))
+    sizes = sorted(int(size) for size in re.findall(r"\d+", sizes))
+    drawn = {int(size) for size in re.findall(r"\d+", drawn)}
+    faults = []
+    held = sorted(width for width, _, _, _ in pictures)
+    if sizes != held:
+        faults.append("README names the sizes %s, the icon holds %s" % (sizes, held))
+    faults += ["README says %d bits per pixel, the %dx%d picture has %d" % (bits, width, height, depth)
+               for width, height, depth, _ in pictures if depth != bits]
+    faults += ["README says the %d pixel picture has at most %d colours, it shows %s" % (width, palette, colours)
+               for width, _, _, colours in pictures if width in drawn and (colours is None or colours > palette)]
+    return faults
 
 
 def licence_copyright():
@@ -174,13 +208,15 @@ def run(work, options):
               else "its description is %r" % authors)
 
     pictures = icon_pictures(pe)
-    sizes = sorted(width for width, height, _ in pictures if width == height)
-    shallow = ["%dx%d has %d bits per pixel" % picture for picture in pictures if picture[2] != 32]
+    sizes = sorted(width for width, height, _, _ in pictures if width == height)
+    shallow = ["%dx%d has %d bits per pixel" % picture[:3] for picture in pictures if picture[2] != 32]
     check("the program icon holds a square picture of each of %s pixels, each of 32 bits per pixel"
           % ", ".join(map(str, ICON_SIZES)),
           None if sizes == ICON_SIZES and len(pictures) == len(ICON_SIZES) and not shallow
           else "the pictures are %s%s" % ([picture[:2] for picture in pictures],
                                           "; " + ", ".join(shallow) if shallow else ""))
+    check("README tells the program icon as the file holds it: its sizes, its bits per pixel and the colours "
+          "of the pictures drawn pixel by pixel", "; ".join(readme_icon_faults(pictures)) or None)
     check("its manifest names the Windows versions it supports, long paths, per-monitor DPI awareness "
           "and the common controls, version 6", "; ".join(manifest_faults(pe)) or None)
 

@@ -17,7 +17,7 @@ import struct
 import subprocess
 import zipfile
 
-from executable import cache_value, fixed_version, version_strings
+from executable import cache_value, fixed_version, licence_copyright, version_strings
 from winedesktop import DesktopError, WineDesktop, wait_until
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -115,7 +115,8 @@ def version_record_faults(setup, version, maker):
     if fixed_version(installer) != (version, version):
         faults.append("its fixed version is %s, %s" % fixed_version(installer))
     strings = version_strings(installer)
-    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker)):
+    for key, value in (("ProductName", "Tessaro"), ("ProductVersion", version), ("CompanyName", maker),
+                       ("LegalCopyright", licence_copyright())):
         if value and strings.get(key) != value:
             faults.append("its %s is %r, not %r" % (key, strings.get(key), value))
     with open(setup, "rb") as exe:
@@ -640,10 +641,54 @@ def created_texts(log):
     +win), which writes each as a C string with \\XXXX for what is not ASCII."""
     texts = []
     for quoted in re.findall(r'WIN_CreateWindowEx L"((?:[^"\\]|\\.)*)"', log):
-        texts.append(re.sub(r"\\([0-9a-f]{4}|.)",
-                            lambda escape: WINE_ESCAPES.get(escape.group(1)) or chr(int(escape.group(1), 16)),
-                            quoted))
+        texts.append(unescaped(quoted))
     return texts
+
+
+def unescaped(quoted):
+    return re.sub(r"\\([0-9a-f]{4}|.)",
+                  lambda escape: WINE_ESCAPES.get(escape.group(1)) or chr(int(escape.group(1), 16)), quoted)
+
+
+# A page of the installer is a dialog (class #8002) made as a child of its window; the windows made
+# after it, up to the next one, are that page's.
+WS_CHILD = 0x40000000
+
+
+def pages_shown(log):
+    """The texts of each page the installer showed, in the order it showed them, from the same
+    trace as created_texts."""
+    pages = []
+    for text, kind, style, parent in re.findall(
+            r'WIN_CreateWindowEx L"((?:[^"\\]|\\.)*)" (\S+) ex=\S+ style=([0-9a-fA-F]+) .*? parent=([0-9a-fA-F]+)', log):
+        if kind == "#8002" and int(style, 16) & WS_CHILD and int(parent, 16):
+            pages.append([])
+        elif pages:
+            pages[-1].append(unescaped(text))
+    return pages
+
+
+ORDINALS = {"first": 1, "second": 2, "third": 3, "fourth": 4, "fifth": 5, "sixth": 6}
+# The buttons of the page that asks whom the game is for, in NSIS's English.
+USERS_CHOICE = ("Install for anyone using this computer", "Install just for me")
+
+
+def users_page_faults(desktop):
+    """Whether the page README says the users are chosen on is the one the installer, clicked
+    through by last_page, asked on."""
+    with open(os.path.join(SOURCE, "README.md"), encoding="utf-8") as readme:
+        told = re.search(r"as the player chooses on its (\w+) page", " ".join(readme.read().split()))
+    with open(os.path.join(desktop.work, "setup-last-page.log"), encoding="utf-8", errors="replace") as log:
+        pages = pages_shown(log.read())
+    asked = [number for number, texts in enumerate(pages, 1) if all(choice in texts for choice in USERS_CHOICE)]
+    if not asked:
+        return "none of the %d pages shown offers %s" % (len(pages), " or ".join(USERS_CHOICE))
+    if not told:
+        return "README does not say on which page the player chooses whom the game is installed for"
+    if ORDINALS.get(told.group(1)) != asked[0]:
+        return "README says the users are chosen on the %s page; the installer asks on page %d of %d" % (
+            told.group(1), asked[0], len(pages))
+    return None
 
 
 def speaks(desktop, options, language, title, welcome):
@@ -687,7 +732,8 @@ def run(work, options):
     results = [check_zip(options)]
     build = os.path.dirname(os.path.abspath(options.setup))
     maker = cache_value(build, "TESSARO_MAKER")
-    results.append(("the installer's version record names Tessaro %s by %s and it wears the game's icon"
+    results.append(("the installer's version record names Tessaro %s by %s with the licence's copyright, and it "
+                    "wears the game's icon"
                     % (options.version, maker), "; ".join(version_record_faults(options.setup, options.version,
                                                                                  maker)) or None))
     expected = {"maker": maker, "web": cache_value(build, "TESSARO_WEB_ADDRESS"), "key": None}
@@ -706,6 +752,12 @@ def run(work, options):
             failure = str(error)
         results.append(("clicked through with Enter, the installer's last page offers to start the game and a "
                         "desktop shortcut, not ticked: Finish starts the game and makes no shortcut", failure))
+        try:
+            failure = users_page_faults(desktop)
+        except OSError as error:
+            failure = str(error)
+        results.append(("clicked through, the installer asks whom the game is for on the page README names",
+                        failure))
         for language, title, welcome in LANGUAGES:
             try:
                 failure = speaks(desktop, options, language, title, welcome)

@@ -46,6 +46,15 @@ LEVEL_MAP_FOLDER = "C:\\tesso\\levels"
 LEVEL_MAP_NAME = "level1"
 LEVEL_MAP_HEADER = b"    LevelData[x] = "
 
+# Qt keeps the settings of every Qt program's file dialog under one key of the user's. What another
+# Qt program's dialog left there before the game starts: its last folder, its history, its view.
+QT_SETTINGS = "Software\\QtProject"
+OTHER_PROGRAMS_DIALOG = "HKCU\\" + QT_SETTINGS + "\\OrganizationDefaults\\FileDialog"
+OTHER_PROGRAMS_VALUES = (("lastVisited", "REG_SZ", "file:///C:/users/Public/Music"),
+                         ("history", "REG_MULTI_SZ", "file:///C:/users/Public/Music\\0file:///C:/users/Public"),
+                         ("viewMode", "REG_SZ", "Detail"),
+                         ("qtVersion", "REG_SZ", "5.15.2"))
+
 
 class Failure(Exception):
     """A check found the game doing something else than it should."""
@@ -575,6 +584,9 @@ def author(work, program):
     with winedesktop.WineDesktop(work) as desktop:
         os.makedirs(desktop.unix_path(LEVEL_MAP_FOLDER), exist_ok=True)
         target = desktop.unix_path(LEVEL_MAP_FOLDER + "\\" + LEVEL_MAP_NAME + ".tlm")
+        for name, kind, value in OTHER_PROGRAMS_VALUES:
+            desktop.run("reg", "add", OTHER_PROGRAMS_DIALOG, "/v", name, "/t", kind, "/d", value, "/f")
+        settings = qt_settings(desktop)
         session = Session(desktop, work, program, "authors.log")
         state = {}
         design = level_design(1)
@@ -638,7 +650,53 @@ def author(work, program):
 
         checks.check("after the export the author plays on: a click on a tile inverts its cross and gives the "
                      "main window the keyboard", play_on)
+
+        def settings_as_found():
+            status = session.exit_by_menu()
+            if status != 0:
+                return "tessaro.exe ended with status %d after Game -> Exit" % status
+            if len(settings.get(OTHER_PROGRAMS_DIALOG[len("HKCU\\"):], [])) != len(OTHER_PROGRAMS_VALUES):
+                return "another program's dialog settings were not in place before the game started: %s" % settings
+            changes = settings_changes(settings, qt_settings(desktop))
+            return "; ".join(changes) if changes else None
+
+        checks.check("once the author has exported and quit, the registry's %s, which every Qt program's file "
+                     "dialog shares, holds what it held before the game started, another program's dialog "
+                     "history and all" % QT_SETTINGS, settings_as_found)
     return checks.results
+
+
+def qt_settings(desktop):
+    """The keys under HKEY_CURRENT_USER\\Software\\QtProject and their values, as the prefix's
+    user.reg holds them once Wine's server has ended and saved it: {key: [value lines]}."""
+    subprocess.run(["wineserver", "-w"], env=desktop.env, timeout=EXIT_TIMEOUT)
+    keys, current = {}, None
+    with open(os.path.join(desktop.prefix, "user.reg"), encoding="utf-8", errors="replace") as registry:
+        for line in registry:
+            line = line.rstrip("\n")
+            section = re.match(r"\[(.*)\](?: \d+)?$", line)
+            if section:
+                name = section.group(1).replace("\\\\", "\\")
+                current = name if name.lower().startswith(QT_SETTINGS.lower()) else None
+                if current:
+                    keys[current] = []
+            # The time a key was last written is no setting.
+            elif current and line and not line.startswith("#time="):
+                keys[current].append(line)
+    return keys
+
+
+def settings_changes(before, after):
+    """What differs between two readings of the Qt settings, one line each."""
+    changes = []
+    for key in sorted(set(before) | set(after)):
+        if key not in after:
+            changes.append("%s was removed" % key)
+        elif key not in before:
+            changes.append("%s was made, holding %s" % (key, after[key]))
+        elif before[key] != after[key]:
+            changes.append("%s went from %s to %s" % (key, before[key], after[key]))
+    return changes
 
 
 def read_level_map(data, design):

@@ -2,24 +2,38 @@
 #include "ui/dialogs/levelmapdialog.h"
 
 #include "designer/export.h"
+#include "ui/platform/qtsettingsaside.h"
 #include "ui/words/shownwords.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QSettings>
+#include <optional>
 
 namespace {
 
 const QString LevelMapSuffix = QStringLiteral("tlm");
 
-// Qt's dialog keeps its history and its last folder among the user's settings, and reads them
-// back the next time. The game keeps no settings: Qt looks for its own among the program's
-// resources, where nothing is found and nothing can be written.
-void KeepNoSettingsOfTheDialog()
+// Made first and gone last, before and after the dialog itself.
+struct TSettingsAsideAtBothEnds
 {
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, QStringLiteral(":/no-settings"));
-}
+    std::optional<TQtSettingsAside> Aside{std::in_place};
+};
+
+// Qt's dialog reads its history and its last folder from the user's settings as it is made, and
+// writes them back as it goes. The game keeps no settings: both ends of the dialog's life pass
+// with those settings set aside, and the time it is shown does not. It is Qt's dialog still, so
+// that each desktop shows its own.
+class TLevelMapDialog : private TSettingsAsideAtBothEnds, public QFileDialog
+{
+public:
+    TLevelMapDialog(QWidget *parent, const QString &title)
+        : QFileDialog(parent, title)
+    {
+        Aside.reset();
+    }
+
+    ~TLevelMapDialog() override { Aside.emplace(); }
+};
 
 } // namespace
 
@@ -27,8 +41,7 @@ void KeepNoSettingsOfTheDialog()
 // current folder alone.
 QFileDialog *NewLevelMapDialog(QWidget *parent)
 {
-    KeepNoSettingsOfTheDialog();
-    auto *dialog = new QFileDialog(parent, Shown(ExportTitle));
+    auto *dialog = new TLevelMapDialog(parent, Shown(ExportTitle));
     dialog->setObjectName(QStringLiteral("SaveDialog1"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);

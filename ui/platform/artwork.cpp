@@ -4,9 +4,11 @@
 #include "ui/platform/desktopfit.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -40,22 +42,36 @@ QString DoubleArtPath(const QString &name)
     return InArtFolder(QStringLiteral("2x/"), name, QStringLiteral("png"));
 }
 
+// A reader of one picture in the format its name ends in, which Qt reads itself: no image plugin
+// is loaded to be asked whether it knows the format better.
+std::unique_ptr<QImageReader> ArtReader(const QString &path)
+{
+    auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLatin1());
+    reader->setAutoDetectImageFormat(false);
+    return reader;
+}
+
 // The picture shown at `zoom` of its designed size: its pixels are then that much denser.
 QPixmap ZoomedArt(const QString &name, qreal zoom)
 {
     if (zoom != 1.0 || qGuiApp->devicePixelRatio() != 1.0) {
-        QPixmap sharp(DoubleArtPath(name));
+        QPixmap sharp = ReadPicture(DoubleArtPath(name));
         if (!sharp.isNull()) {
             sharp.setDevicePixelRatio(DoubleArt / zoom);
             return sharp;
         }
     }
-    QPixmap picture(ArtPath(name));
+    QPixmap picture = ReadPicture(ArtPath(name));
     picture.setDevicePixelRatio(1.0 / zoom);
     return picture;
 }
 
 } // namespace
+
+QPixmap ReadPicture(const QString &path)
+{
+    return QPixmap::fromImage(ArtReader(path)->read());
+}
 
 void UseArtFor(TLanguage language)
 {
@@ -69,7 +85,7 @@ QPixmap ArtPicture(const QString &name)
 
 QSize ArtPictureSize(const QString &name)
 {
-    const QSize designed = QImageReader(ArtPath(name)).size();
+    const QSize designed = ArtReader(ArtPath(name))->size();
     const qreal zoom = DesktopZoom();
     return {int(std::lround(designed.width() * zoom)), int(std::lround(designed.height() * zoom))};
 }

@@ -17,5 +17,10 @@ QPixmap ArtPicture(const QString &name);
 // Its size at the game's zoom, read from the picture's header without decoding the picture.
 QSize ArtPictureSize(const QString &name);
 
+// The picture at a path, read in the format its name ends in ("png", "bmp"); an empty one where
+// there is none. Qt reads those formats itself, and no image plugin is loaded to be asked
+// whether it knows the format better, as a picture read by its name alone would load them all.
+QPixmap ReadPicture(const QString &path);
+
 // The program icon, in its 32 x 32 and 16 x 16 forms.
 QIcon ProgramIcon();

@@ -1,6 +1,9 @@
 // How the game's menus look whatever the desktop's style.
 #include "ui/widgets/menustyle.h"
 
+#include "ui/widgets/readondraw.h"
+
+#include <QGuiApplication>
 #include <QStyleOptionMenuItem>
 #include <QWidget>
 
@@ -28,4 +31,28 @@ void TMenuStyle::drawControl(ControlElement element, const QStyleOption *option,
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+// The menu bar is a tool bar, which makes its extension button, and so asks for this arrow, as
+// it is built. Qt's own style reads its pictures by name alone, which loads every image plugin
+// before the window opens; the same pictures are read here as the PNG files they are, and only
+// once the arrow is shown.
+QIcon TMenuStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
+                               const QWidget *widget) const
+{
+    if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(icon, option, widget);
+    const bool rightToLeft =
+        (option ? option->direction : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+    const QString kind = icon == SP_ToolBarVerticalExtensionButton ? QStringLiteral("v")
+                         : rightToLeft                              ? QStringLiteral("h-rtl")
+                                                                    : QStringLiteral("h");
+    const QList<int> sizes = icon == SP_ToolBarVerticalExtensionButton ? QList<int>{5, 10, 20}
+                                                                       : QList<int>{8, 16, 32};
+    QStringList pictures;
+    for (const int size : sizes)
+        pictures << QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-%1-%2.png")
+                        .arg(kind)
+                        .arg(size);
+    return QIcon(new TReadOnDraw(pictures));
 }

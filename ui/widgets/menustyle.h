@@ -4,7 +4,8 @@
 
 #include <QProxyStyle>
 
-// Wraps the desktop's style (or `base`) and changes only how menu entries and titles are drawn.
+// Wraps the desktop's style (or `base`) and changes only how menu entries and titles are drawn,
+// and how the menu bar's extension arrow is read.
 class TMenuStyle : public QProxyStyle
 {
 public:
@@ -12,4 +13,6 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
 };

@@ -72,16 +72,28 @@ QTextLine LaidLine(QTextLayout &layout)
     return line;
 }
 
-// The widest stretch of `font` from `first` down to the narrowest whose lines fit `width`, and
-// the pixels its widest line takes; nothing where none fits.
+// The widest stretch of `font` whose lines fit `width`, and the pixels its widest line takes;
+// nothing where none fits. The search starts at `first` and goes down while nothing fits; where
+// `first` fits already it goes up while the next still fits, as letters that widen in steps, as
+// Windows draws them, may let a wider stretch fit than the proportional one.
 std::optional<std::pair<QFont, int>> StretchThatFits(const QFont &font, const QStringList &lines, int width,
                                                      TLines measure, int first)
 {
     QFont narrowed = font;
     for (int stretch = first; stretch >= NarrowestStretch; stretch -= StretchStep) {
         narrowed.setStretch(stretch);
-        if (const int taken = WidestLine(narrowed, lines, measure); taken <= width)
-            return std::pair(narrowed, taken);
+        const int taken = WidestLine(narrowed, lines, measure);
+        if (taken > width)
+            continue;
+        std::pair fit(narrowed, taken);
+        for (int wider = first + StretchStep; stretch == first && wider < NormalStretch; wider += StretchStep) {
+            narrowed.setStretch(wider);
+            const int widerTaken = WidestLine(narrowed, lines, measure);
+            if (widerTaken > width)
+                break;
+            fit = std::pair(narrowed, widerTaken);
+        }
+        return fit;
     }
     return std::nullopt;
 }

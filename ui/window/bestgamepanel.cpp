@@ -11,7 +11,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <limits>
 
 namespace {
 
@@ -90,11 +89,12 @@ void TBestGamePanel::FitCaptions()
 
 void TBestGamePanel::ShowTodaysBest(int level, int moves, const QString &name)
 {
-    // However tall its letters, the name shows whole in its line: it is never wider than it is.
+    // However wide or tall its letters, the name shows whole in its line, up to the panel's inner
+    // edge: nineteen wide characters are narrowed until they reach no further. A name that fits
+    // is drawn as the figures beside it.
     lbName->setText(name);
     lbName->setContentsMargins({});
-    lbName->setFont(FittingFont(MonoFont(FigurePixels), {name}, std::numeric_limits<int>::max() / 2,
-                                lbName->height()));
+    lbName->setFont(FittingFont(MonoFont(FigurePixels), {name}, lbName->maximumWidth(), lbName->height()));
     KeepInkInside(lbName);
     lbName->adjustSize();
     lbMoves->setText(QString::number(moves));

@@ -15,23 +15,27 @@
 
 #include <QPushButton>
 
-namespace {
-
 // A holder only keeps a picture for the tiles to copy and is never shown. It is a window of its
 // own that never opens, so that it is no control of the main window: a screen reader walking
 // the window's controls meets nothing there to read.
-TImage *NewPictureHolder(QWidget *parent, const QString &art)
+TImage *TBoardView::NewPictureHolder(QWidget *window, const QString &art)
 {
-    auto *holder = new TImage(parent);
+    auto *holder = new TImage(window);
     holder->setWindowFlag(Qt::Window);
     holder->SetAutoSize(true);
-    holder->SetPicture(ArtPicture(art));
     holder->hide();
+    FHolderArt[holder] = art;
     return holder;
 }
 
-} // namespace
+// A holder's picture is read the first time its set is chosen: until then no tile shows it.
+void TBoardView::ReadHolderArt(TImage *holder)
+{
+    if (holder->Picture().isNull())
+        holder->SetPicture(ArtPicture(FHolderArt.at(holder)));
+}
 
+// The board starts with the plasma stones, so their faces and the blocker's are read with it.
 void TBoardView::BuildPictureHolders(QWidget *window)
 {
     Image1 = NewPictureHolder(window, QStringLiteral("techno_lit"));
@@ -45,6 +49,8 @@ void TBoardView::BuildPictureHolders(QWidget *window)
     Image10 = NewPictureHolder(window, QStringLiteral("diamonds_lit"));
     Image11 = NewPictureHolder(window, QStringLiteral("diamonds_back"));
     ImgBlocker = NewPictureHolder(window, QStringLiteral("blocker"));
+    for (TImage *holder : {Image6, Image7, ImgBlocker})
+        ReadHolderArt(holder);
 }
 
 void TBoardView::BuildBanner(QWidget *window)
@@ -141,8 +147,10 @@ void TBoardView::ShowOverlays()
 
 // Every tile takes the set's two faces and shows the one the game's board calls for; a blocker
 // keeps its own face and no tile changes state.
-void TBoardView::ChooseTileSet(const TImage *lit, const TImage *background)
+void TBoardView::ChooseTileSet(TImage *lit, TImage *background)
 {
+    ReadHolderArt(lit);
+    ReadHolderArt(background);
     const BoardFlags &board = FGame->Board();
     for (int index = 0; index < TileCount; ++index) {
         TBlock *tile = Blocks[index];

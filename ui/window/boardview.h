@@ -9,7 +9,9 @@
 #include "ui/board/block.h"
 
 #include <array>
+#include <QString>
 #include <functional>
+#include <map>
 #include <vector>
 
 class QFrame;
@@ -60,13 +62,16 @@ protected:
     void ShowTiles(const std::vector<int> &tiles);
     // What covers the board follows from the game's phase.
     void ShowOverlays();
-    void ChooseTileSet(const TImage *lit, const TImage *background);
+    void ChooseTileSet(TImage *lit, TImage *background);
     // The tiles have been let go: the board answers nothing any more.
     void ForgetTiles();
 
 private:
     bool InstructionsUp() const;
+    TImage *NewPictureHolder(QWidget *window, const QString &art);
+    void ReadHolderArt(TImage *holder);
 
+    std::map<const TImage *, QString> FHolderArt; // each holder's picture, by its name in the art
     const TGame *FGame = nullptr;
     std::function<void(int)> FPress;
     const TBestGamePanel *FBestGame = nullptr;

@@ -5,6 +5,7 @@
 
 #include "designer/designer.h"
 #include "rules/solver.h"
+#include "ui/access/accessibility.h"
 #include "ui/access/boardaccessible.h"
 #include "ui/access/boardcursor.h"
 #include "ui/access/boardhost.h"
@@ -128,8 +129,11 @@ private slots:
 };
 
 // Screen readers switch Qt's accessibility on; here the test does, and listens in their place.
+// The game's own accessible faces are there from the start, as the main window installs them
+// before any board is made: a test of a bare board meets them even when it runs alone.
 void TestBoardAccessible::initTestCase()
 {
+    InstallAccessibility();
     ListenAsAScreenReader();
 }
 

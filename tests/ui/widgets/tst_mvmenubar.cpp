@@ -81,6 +81,16 @@ QMenu *OpenMenu()
 }
 
 // One menu entry as the style draws it, in a menu where entries can carry a check mark.
+// An icon as a button paints it into a place of `size`.
+QImage Painted(const QIcon &icon, const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, image.rect());
+    return image;
+}
+
 QImage DrawnEntry(const QStyle &style, QStyleOptionMenuItem::CheckType checkType, bool checked)
 {
     QStyleOptionMenuItem entry;
@@ -201,6 +211,8 @@ private slots:
     void AltAloneShowsTheTitleTheArrowsStartFrom();
     void OnlyTheCheckedEntryShowsAMark_data();
     void OnlyTheCheckedEntryShowsAMark();
+    void TheExtensionArrowIsTheStylesOwnAtEverySize_data();
+    void TheExtensionArrowIsTheStylesOwnAtEverySize();
     void LeftAndRightMoveBetweenMenusAndWrap_data();
     void LeftAndRightMoveBetweenMenusAndWrap();
     void RightOpensANestedSubMenuAndLeftClosesIt();
@@ -490,6 +502,44 @@ void TestMVMenuBar::OnlyTheCheckedEntryShowsAMark()
     QCOMPARE(DrawnEntry(menus, QStyleOptionMenuItem::NonExclusive, false), plain);
     QCOMPARE(DrawnEntry(menus, QStyleOptionMenuItem::Exclusive, false), plain);
     QVERIFY(DrawnEntry(menus, QStyleOptionMenuItem::NonExclusive, true) != plain);
+}
+
+void TestMVMenuBar::TheExtensionArrowIsTheStylesOwnAtEverySize_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("direction");
+    const auto across = int(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const auto down = int(QStyle::SP_ToolBarVerticalExtensionButton);
+    for (const char *style : {"Fusion", "Windows"}) {
+        const QByteArray name(style);
+        const QString kind = QString::fromLatin1(style);
+        QTest::newRow(name + " across") << kind << across << int(Qt::LeftToRight);
+        QTest::newRow(name + " across, right to left") << kind << across << int(Qt::RightToLeft);
+        QTest::newRow(name + " down") << kind << down << int(Qt::LeftToRight);
+    }
+}
+
+void TestMVMenuBar::TheExtensionArrowIsTheStylesOwnAtEverySize()
+{
+    // Guards against a menu bar too narrow for its titles showing another arrow than the
+    // desktop's style draws, or none, at some size.
+    QFETCH(QString, style);
+    QFETCH(int, arrow);
+    QFETCH(int, direction);
+    const std::unique_ptr<QStyle> plain(QStyleFactory::create(style));
+    const TMenuStyle menus(QStyleFactory::create(style));
+    QStyleOption option;
+    option.direction = Qt::LayoutDirection(direction);
+    const auto kind = QStyle::StandardPixmap(arrow);
+    const QIcon expected = plain->standardIcon(kind, &option);
+    const QIcon shown = menus.standardIcon(kind, &option);
+    QVERIFY(!expected.availableSizes().isEmpty());
+    QCOMPARE(shown.availableSizes(), expected.availableSizes());
+    for (const QSize &size : expected.availableSizes()) {
+        QCOMPARE(shown.pixmap(size).toImage(), expected.pixmap(size).toImage());
+        QCOMPARE(Painted(shown, size), Painted(expected, size));
+    }
 }
 
 void TestMVMenuBar::LeftAndRightMoveBetweenMenusAndWrap_data()

@@ -110,6 +110,8 @@ private slots:
     void cleanup();
     void everyWindowShowsItsWordsWhole_data();
     void everyWindowShowsItsWordsWhole();
+    void todaysBestNameShowsWholeInItsPlace_data();
+    void todaysBestNameShowsWholeInItsPlace();
 };
 
 void TestFit::cleanup()
@@ -195,6 +197,69 @@ void TestFit::everyWindowShowsItsWordsWhole()
     if (!findings.Clean())
         qWarning("%s", qPrintable(findings.Report()));
     QVERIFY2(findings.Clean(), "the findings are listed above");
+}
+
+void TestFit::todaysBestNameShowsWholeInItsPlace_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<qreal>("zoom");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("asTheFigures");
+    // The longest names a player can give: 19 letters of the widest kinds there are.
+    const std::pair<const char *, QString> names[] = {
+        {"19 Latin letters", QString(BestNameLength, u'W')},
+        {"19 full-width letters", QString(BestNameLength, QChar(0xFF37))},
+        {"19 Chinese characters", QStringLiteral("測試").repeated(BestNameLength).left(BestNameLength)},
+    };
+    for (TLanguage language : Languages) {
+        const QString code = CatalogueName(language).isEmpty() ? QStringLiteral("en") : CatalogueName(language);
+        // The Japanese and the Chinese game draw the figures in a face of their script, whose
+        // Latin letters are too wide for nineteen of them to fit unnarrowed.
+        const bool designedFaces = language != TLanguage::Japanese && language != TLanguage::SimplifiedChinese;
+        for (const qreal zoom : {1.0, SmallScreenZoom})
+            for (const auto &[kind, name] : names)
+                QTest::newRow(qPrintable(QStringLiteral("%1%2, %3")
+                                             .arg(code, zoom == 1.0 ? QString() : QStringLiteral(" zoomed out"),
+                                                  QLatin1String(kind))))
+                    << language << zoom << name << (designedFaces && name.front() == u'W');
+    }
+}
+
+// Guards against a name of wide letters, the longest the game keeps, running past the panel's
+// edge and cut off there, and against a name that fits being drawn smaller or narrower than the
+// figures beside it. The name goes in through the name dialog after a game that beats today's
+// best.
+void TestFit::todaysBestNameShowsWholeInItsPlace()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(qreal, zoom);
+    QFETCH(QString, name);
+    QFETCH(bool, asTheFigures);
+    SetDesktopZoom(zoom);
+    UseFontsFor(language);
+    const TTranslators translators(language);
+    GameWindows windows;
+    TForm1 &form = windows.Form;
+    ModalAnswerer answerer;
+    answerer.Queue(Answer::Ok());
+    answerer.Queue(Answer::Type(name));
+    GoToLevel(form, 1);
+    LoseToTodaysBest(form, answerer);
+    QCOMPARE(answerer.Shown.size(), 2);
+    QCOMPARE(form.lbName->text(), name);
+
+    QStringList faults = fit::OutOfPlace(form.Panel2);
+    for (const QString &fault : fit::CutTexts(&form))
+        if (fault.startsWith(QLatin1String("lbName ")))
+            faults << fault;
+    const QRect inside = form.Panel2->contentsRect();
+    if (form.lbName->geometry().right() > inside.right())
+        faults << QStringLiteral("lbName reaches past the panel's inner edge at %1").arg(inside.right());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    if (asTheFigures)
+        QVERIFY2(form.lbName->font() == form.lbMoves->font(),
+                 qPrintable(QStringLiteral("the name is drawn in %1, the figures in %2")
+                                .arg(form.lbName->font().toString(), form.lbMoves->font().toString())));
 }
 
 // The real application object and the game's own style, as the program has them.
