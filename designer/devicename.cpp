@@ -24,8 +24,7 @@ bool IsNumberedDevice(QStringView stem)
 QString DeviceNamed(const QString &fileName)
 {
     QStringView stem = WithoutTrailingDotsAndSpaces(fileName);
-    stem = stem.first(stem.indexOf(u'.') < 0 ? stem.size() : stem.indexOf(u'.'));
-    stem = WithoutTrailingDotsAndSpaces(stem);
+    stem = WithoutTrailingDotsAndSpaces(stem.left(stem.indexOf(u'.'))); // all of it without a dot
     for (const char16_t *device : {u"CON", u"PRN", u"AUX", u"NUL"})
         if (stem.compare(QStringView(device), Qt::CaseInsensitive) == 0)
             return stem.toString().toUpper();

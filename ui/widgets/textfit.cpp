@@ -72,10 +72,24 @@ QTextLine LaidLine(QTextLayout &layout)
     return line;
 }
 
+// From a stretch that fits, the stretches above it while they still fit: where letters widen in
+// steps, as Windows draws them, a wider stretch than the proportional one may fit.
+std::pair<QFont, int> WidestFitFrom(QFont fits, int taken, const QStringList &lines, int width, TLines measure)
+{
+    QFont wider = fits;
+    for (int stretch = fits.stretch() + StretchStep; stretch < NormalStretch; stretch += StretchStep) {
+        wider.setStretch(stretch);
+        const int widerTaken = WidestLine(wider, lines, measure);
+        if (widerTaken > width)
+            break;
+        fits = wider;
+        taken = widerTaken;
+    }
+    return {fits, taken};
+}
+
 // The widest stretch of `font` whose lines fit `width`, and the pixels its widest line takes;
-// nothing where none fits. The search starts at `first` and goes down while nothing fits; where
-// `first` fits already it goes up while the next still fits, as letters that widen in steps, as
-// Windows draws them, may let a wider stretch fit than the proportional one.
+// nothing where none fits. The search starts at `first` and goes down while nothing fits.
 std::optional<std::pair<QFont, int>> StretchThatFits(const QFont &font, const QStringList &lines, int width,
                                                      TLines measure, int first)
 {
@@ -83,17 +97,9 @@ std::optional<std::pair<QFont, int>> StretchThatFits(const QFont &font, const QS
     for (int stretch = first; stretch >= NarrowestStretch; stretch -= StretchStep) {
         narrowed.setStretch(stretch);
         const int taken = WidestLine(narrowed, lines, measure);
-        if (taken > width)
-            continue;
-        std::pair fit(narrowed, taken);
-        for (int wider = first + StretchStep; stretch == first && wider < NormalStretch; wider += StretchStep) {
-            narrowed.setStretch(wider);
-            const int widerTaken = WidestLine(narrowed, lines, measure);
-            if (widerTaken > width)
-                break;
-            fit = std::pair(narrowed, widerTaken);
-        }
-        return fit;
+        if (taken <= width)
+            return stretch == first ? WidestFitFrom(narrowed, taken, lines, width, measure)
+                                    : std::pair(narrowed, taken);
     }
     return std::nullopt;
 }
