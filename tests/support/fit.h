@@ -200,13 +200,21 @@ inline bool Holds(const QRectF &room, const QRectF &ink)
     return room.adjusted(-1, -1, 1, 1).contains(ink);
 }
 
+// The controls of a window that show in it, not those of the windows it owns.
+inline QList<const QWidget *> ShownControls(const QWidget *window)
+{
+    QList<const QWidget *> shown;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (control->isVisibleTo(window) && control->window() == window)
+            shown << control;
+    return shown;
+}
+
 // Every shown text that its control cuts off, or that a control holding it hides a part of.
 inline QStringList CutTexts(const QWidget *window)
 {
     QStringList faults;
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(window) || control->window() != window)
-            continue;
+    for (const QWidget *control : ShownControls(window)) {
         const std::optional<TTextPlace> place = TextPlace(control);
         if (!place)
             continue;
@@ -244,9 +252,7 @@ struct TShownThing
 inline QList<TShownThing> ShownThings(const QWidget *window)
 {
     QList<TShownThing> things;
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(window) || control->window() != window)
-            continue;
+    for (const QWidget *control : ShownControls(window)) {
         if (const std::optional<TTextPlace> place = TextPlace(control))
             things << TShownThing{control, InWindow(control, place->Ink), true};
         else if (const auto *image = qobject_cast<const TImage *>(control); image && !image->Picture().isNull())
@@ -386,8 +392,8 @@ inline QStringList EnglishLeft(QWidget *window, const QStringList &kept)
     QStringList faults;
     if (StaysEnglish(window->windowTitle(), kept))
         faults << QStringLiteral("the title \"%1\"").arg(window->windowTitle());
-    for (const QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->isVisibleTo(window) || control->window() != window || IsQtsOwnButton(control))
+    for (const QWidget *control : ShownControls(window)) {
+        if (IsQtsOwnButton(control))
             continue;
         if (const std::optional<TTextPlace> place = TextPlace(control); place && StaysEnglish(place->Text, kept))
             faults << QStringLiteral("%1 shows \"%2\"").arg(NameOf(control), place->Text);

@@ -1,6 +1,8 @@
 // What a screen reader is told of the menu entries that show their key after a tab.
 #include "ui/access/menuaccessible.h"
 
+#include "ui/widgets/textfit.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
@@ -10,18 +12,6 @@
 namespace {
 
 constexpr char DescriptionProperty[] = "tessaroDescription";
-
-// "&New Game" reads "New Game"; "&&" draws one ampersand.
-QString WithoutMnemonicMark(const QString &caption)
-{
-    QString text;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size())
-            break;
-        text += caption[i];
-    }
-    return text;
-}
 
 // What a screen reader is told of a drop-down entry whose caption shows its key after a tab
 // ("&New Game\tCtrl+N"): the caption alone as its name, and the key as its key binding. The

@@ -1,9 +1,10 @@
 // A tool-bar strip that shows an unattached menu model as a row of drop-down menu titles.
 #include "ui/widgets/mvmenubar.h"
 
+#include "ui/widgets/textfit.h"
+
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenu>
@@ -81,7 +82,7 @@ void MVMenuBar::FitTitles()
     const int room = height() - 2 * style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this);
     QFont font = FTitles->font();
     while (FTitles->sizeHint().height() > room) {
-        const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+        const int pixels = PixelsOf(font);
         if (pixels <= MinimumTitlePixels)
             break;
         font.setPixelSize(pixels - 1);

@@ -60,6 +60,22 @@ int WrappedLineWidth(const QFont &font, const QString &line)
     return int(std::ceil(metrics.horizontalAdvance(line) + overhang));
 }
 
+int PixelsOf(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
+QString WithoutMnemonicMark(const QString &caption)
+{
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        text += caption[i];
+    }
+    return text;
+}
+
 namespace {
 
 // The line's own ascent and descent, as the fonts of its letters give them.
@@ -119,7 +135,7 @@ std::optional<std::pair<QFont, int>> WiderOneSizeSmaller(const QFont &font, cons
 {
     QFont smaller = font;
     smaller.setStretch(QFont::AnyStretch);
-    smaller.setPixelSize((font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize()) - 1);
+    smaller.setPixelSize(PixelsOf(font) - 1);
     if (smaller.pixelSize() < Zoomed(SmallestFontPixels))
         return std::nullopt;
     const int whole = WidestLine(smaller, lines, measure);
@@ -227,7 +243,7 @@ QFont FittingFont(const QFont &font, const QStringList &lines, int width, int he
 {
     QFont fitted = FittingAcross(font, lines, width, measure);
     while (height > 0 && TextHeight(fitted, lines) > height) {
-        const int pixels = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontInfo(fitted).pixelSize();
+        const int pixels = PixelsOf(fitted);
         if (pixels <= Zoomed(SmallestFontPixels))
             break;
         fitted.setPixelSize(pixels - 1);
@@ -291,8 +307,7 @@ void FitCaption(QLabel *label)
 // The caption shows without its accelerator mark, underlining its letter instead.
 void FitCaption(QPushButton *button)
 {
-    QString caption = button->text();
-    caption.replace(QLatin1String("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    const QString caption = WithoutMnemonicMark(button->text());
     QStyleOptionButton option;
     option.initFrom(button);
     option.text = button->text();

@@ -20,6 +20,12 @@ int LineWidth(const QFont &font, const QString &line);
 // at any size, for a narrowed font has parts of pixels too.
 int WrappedLineWidth(const QFont &font, const QString &line);
 
+// The pixel size `font` draws at, whether it was set in pixels or in points.
+int PixelsOf(const QFont &font);
+
+// A caption as it is drawn and read: "&New Game" is "New Game", and "&&" draws one ampersand.
+QString WithoutMnemonicMark(const QString &caption);
+
 // How a text's lines are measured: as lines shown whole in their place, or as the lines of a
 // word-wrapped text, which break where their letters' own widths pass the place.
 enum class TLines { Shown, Wrapped };
